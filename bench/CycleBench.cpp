@@ -1,0 +1,64 @@
+#include "BatchLine.h"
+#include "Cycle.h"
+#include "ResultTexts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace vuzovazu;
+
+namespace {
+
+std::vector<TCycleInput> Dates(std::size_t n) {
+    std::mt19937 random(42);
+    std::uniform_int_distribution<std::int32_t> month(1, 12), day(1, 28), year(1, 3000);
+    std::vector<TCycleInput> dates(n);
+    for (auto& d : dates)
+        d = {month(random), day(random), year(random), random() % 4 ? erAD : erBC};
+    return dates;
+}
+
+void BM_CalculateCycle(benchmark::State& state) {
+    const auto dates = Dates(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalculateCycle(dates[i++ & 4095]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CalculateCycle);
+
+void BM_FormatResults(benchmark::State& state) {
+    std::vector<TCycleResult> results;
+    for (const auto& d : Dates(4096))
+        results.push_back(CalculateCycle(d));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatResults(results[i++ & 4095], ","));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatResults);
+
+// The batch tool's work for one line, parsing to answer text, without the pipe.
+void BM_BatchLine(benchmark::State& state) {
+    std::vector<std::string> lines;
+    for (const auto& d : Dates(4096))
+        lines.push_back(std::to_string(d.Month) + " " + std::to_string(d.Day) + " " +
+                        std::to_string(d.Year) + (d.Era == erBC ? " B.C." : " A.D."));
+    std::string out, error;
+    out.reserve(1 << 20);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        ConvertBatchLine(lines[i++ & 4095], ".", out, error);
+        if (out.size() > (1 << 19))
+            out.clear();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BatchLine);
+
+} // namespace

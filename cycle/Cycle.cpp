@@ -1,0 +1,98 @@
+#include "Cycle.h"
+
+#include <limits>
+
+namespace vuzovazu {
+
+namespace {
+
+// The per cent values are defined through the 80-bit extended format; on a platform whose
+// long double is narrower the last printed digit could change.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the per cent values need the x87 80-bit extended format");
+
+// Result in [0, n). C++ division truncates toward zero and the remainder takes the sign of the
+// dividend, as the day-number formula expects; only the cyclic counts need a floor.
+constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t n) {
+    const std::int64_t r = a % n;
+    return r < 0 ? r + n : r;
+}
+
+// Brings any elapsed count into [0, CycleLength]: a negative count becomes [0, CycleLength),
+// a count past the end becomes (0, CycleLength]. Same as adding or subtracting whole cycles
+// one at a time, without the loop.
+constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
+    if (elapsed < 0)
+        return FloorMod(elapsed, CycleLength);
+    if (elapsed > CycleLength)
+        return FloorMod(elapsed - 1, CycleLength) + 1;
+    return elapsed;
+}
+
+void SetPercent(TCycleResult& r) {
+    constexpr long double reciprocal = 1.0L / CycleLength;
+    const std::int32_t hundredths = r.Elapsed * 100; // at most 187,200,000
+    r.ElapsedPercent = static_cast<float>(static_cast<long double>(hundredths) * reciprocal);
+    r.RemainingPercent = static_cast<float>(100.0L - static_cast<long double>(r.ElapsedPercent));
+}
+
+// Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed.
+void SetHarmonic(TCycleResult& r) {
+    if (r.Elapsed == 0)
+        return;
+    for (std::int32_t divisor = HarmonicBase; divisor <= CycleLength; divisor *= 2) {
+        if (r.Elapsed % divisor == 0) {
+            r.HarmonicDivisor = divisor;
+            r.HarmonicCount = r.Elapsed / divisor;
+            r.HarmonicParts = CycleLength / divisor;
+        }
+    }
+}
+
+void SetLongCount(TCycleResult& r) {
+    std::int32_t rest = r.Elapsed;
+    std::int32_t* digits[] = {&r.Baktun, &r.Katun, &r.Tun, &r.Uinal, &r.Kin};
+    for (std::size_t i = 0; i < PlaceValues.size(); ++i) {
+        *digits[i] = rest / PlaceValues[i];
+        rest -= *digits[i] * PlaceValues[i];
+    }
+}
+
+} // namespace
+
+std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
+    // With 32-bit inputs every intermediate stays below 2^43.
+    const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March...
+    return (1461 * (year + 4800 + a)) / 4 + (367 * (month - 2 - 12 * a)) / 12 -
+           (3 * ((year + 4900 + a) / 100)) / 4 + day - 32075;
+}
+
+TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
+    TCycleResult r;
+    r.AstronomicalYear = input.Era == erBC ? 1 - std::int64_t{input.Year} : input.Year;
+    const std::int64_t j = GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day);
+    r.DayNumber = j;
+
+    r.TzolkinNumber = static_cast<std::int32_t>(FloorMod(j - TzolkinBaseDay, 13)) + 1;
+    r.DayNameIndex = static_cast<std::int32_t>(FloorMod(j - TzolkinBaseDay, 20));
+
+    std::int64_t elapsed = FoldIntoCycle(j - CycleStartDay);
+    // A whole number of cycles away from the start in another year counts as the end of the
+    // cycle; the start day itself is always the start, however its month and day were typed.
+    if (elapsed == 0 && r.AstronomicalYear != CycleStartYear && j != CycleStartDay)
+        elapsed = CycleLength;
+    r.Elapsed = static_cast<std::int32_t>(elapsed);
+    r.Remaining = CycleLength - r.Elapsed;
+
+    SetPercent(r);
+    SetHarmonic(r);
+    SetLongCount(r);
+
+    if (j < CycleStartDay)
+        r.Range = crBeforeStart;
+    else if (j > CycleEndDay)
+        r.Range = crAfterEnd;
+    return r;
+}
+
+} // namespace vuzovazu

@@ -1,0 +1,80 @@
+#pragma once
+
+// Where a calendar date falls in the Great Cycle of the Maya Long Count.
+//
+// Day numbers are Julian Day Numbers: day 0 is 1 January 4713 B.C. of the proleptic Julian
+// calendar, and 2,440,588 is 1 January 1970. Months count from 1 = January. Years are given
+// as the user types them (a positive count in either era); inside the calculation they become
+// astronomical years, where 1 B.C. is year 0 and 2 B.C. is year -1.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vuzovazu {
+
+inline constexpr std::int32_t CycleLength = 1'872'000;     // kin in 13 baktun
+inline constexpr std::int32_t CycleEndDay = 2'455'863;     // 28 Oct 2011, 13.0.0.0.0
+inline constexpr std::int32_t CycleStartDay = 583'863;     // 17 Jun 3115 B.C., 0.0.0.0.0
+inline constexpr std::int32_t TzolkinBaseDay = 583'864;    // the day that reads 1 Imix
+inline constexpr std::int32_t CycleStartYear = -3114;      // astronomical year of CycleStartDay
+inline constexpr std::int32_t HarmonicBase = 14'625;       // smallest harmonic divisor
+inline constexpr std::array<std::int32_t, 5> PlaceValues{144'000, 7'200, 360, 20, 1};
+
+static_assert(CycleStartDay == CycleEndDay - CycleLength);
+static_assert(CycleLength == 128 * HarmonicBase);
+static_assert(CycleLength == 13 * PlaceValues[0]);
+
+enum TEra : std::uint8_t { erAD, erBC };
+
+// The era list shows "A.D." at index 0 and "B.C." at index 1; anything else counts as A.D.,
+// including -1 for "nothing selected".
+constexpr TEra EraFromIndex(int itemIndex) { return itemIndex == 1 ? erBC : erAD; }
+
+struct TCycleInput {
+    std::int32_t Month = 1; // 1 = January; not validated, 14 is February of the next year
+    std::int32_t Day = 1;   // not validated, 0 is the last day of the month before
+    std::int32_t Year = 1;  // as typed: 3115 with erBC is 3115 B.C.
+    TEra Era = erAD;
+};
+
+enum TCycleRange : std::uint8_t { crInCycle, crBeforeStart, crAfterEnd };
+
+struct TCycleResult {
+    // Both widened to 64 bits: any 32-bit month, day or year must give a defined answer.
+    std::int64_t DayNumber = 0;        // Julian Day Number of the date
+    std::int64_t AstronomicalYear = 0; // 1 B.C. is 0
+
+    TCycleRange Range = crInCycle;
+    std::int32_t Elapsed = 0;   // [0, CycleLength]
+    std::int32_t Remaining = 0; // CycleLength - Elapsed
+
+    std::int32_t Baktun = 0; // [0, 13]
+    std::int32_t Katun = 0;  // [0, 19]
+    std::int32_t Tun = 0;    // [0, 19]
+    std::int32_t Uinal = 0;  // [0, 17]
+    std::int32_t Kin = 0;    // [0, 19]
+
+    std::int32_t TzolkinNumber = 1; // [1, 13]
+    std::int32_t DayNameIndex = 0;  // [0, 19], into DayName
+
+    float ElapsedPercent = 0;   // rounded to float on purpose: the fifth decimal depends on it
+    float RemainingPercent = 0; // 100 - ElapsedPercent, rounded to float again
+
+    std::int32_t HarmonicDivisor = 0; // 0 when no harmonic divides Elapsed
+    std::int32_t HarmonicCount = 0;   // Elapsed / HarmonicDivisor
+    std::int32_t HarmonicParts = 0;   // CycleLength / HarmonicDivisor
+};
+
+// The twenty Tzolkin day names, Imix first. The doubled blank from Muluc on is part of the text.
+extern const std::array<std::string_view, 20> DayName;
+
+// Never fails: every field is computed for every input, also outside the cycle.
+TCycleResult CalculateCycle(const TCycleInput& input) noexcept;
+
+// Proleptic Gregorian date to Julian Day Number (Fliegel and Van Flandern), for an
+// astronomical year. Month and day are taken as they are and carry into neighbouring
+// months and years.
+std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept;
+
+} // namespace vuzovazu

@@ -1,0 +1,57 @@
+#pragma once
+
+// The texts the calculator shows for a TCycleResult. Kin counts are grouped by commas;
+// per cent values print with five decimals and the caller's decimal separator, so nothing
+// here depends on the C locale of the process.
+
+#include "Cycle.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vuzovazu {
+
+struct TResultTexts {
+    std::string GreatCycle;       // "13.0.0.0.0", or a range message
+    std::string ElapsedKin;       // "1,872,000"
+    std::string ElapsedPercent;   // "100.00000%"
+    std::string RemainingKin;     // "0"
+    std::string RemainingPercent; // "0.00000%"
+    std::string Harmonic;         // "(1/1) 1,872,000", "none" or "Start of Cycle"
+    std::string Tzolkin;          // "13  Ahau  (Light, Lord)"
+};
+
+// The fields of TResultTexts in their declared order, for code that walks all seven.
+enum TResultField : std::uint8_t {
+    rfGreatCycle,
+    rfElapsedKin,
+    rfElapsedPercent,
+    rfRemainingKin,
+    rfRemainingPercent,
+    rfHarmonic,
+    rfTzolkin
+};
+inline constexpr std::size_t ResultFieldCount = 7;
+
+inline constexpr std::string_view BeforeStartText = " <  0.0.0.0.0";
+inline constexpr std::string_view AfterEndText = " >  13.0.0.0.0";
+
+TResultTexts FormatResults(const TCycleResult& result, std::string_view decimalSeparator = ".");
+
+std::string& FieldText(TResultTexts& texts, TResultField field);
+const std::string& FieldText(const TResultTexts& texts, TResultField field);
+
+// Appends one field's text to out without building the others: the batch tool's hot path.
+// Outside the cycle every field but rfGreatCycle is empty.
+void AppendResultText(std::string& out, const TCycleResult& result, TResultField field,
+                      std::string_view decimalSeparator);
+
+// "1872000" -> "1,872,000". Knows nothing of signs: meant for digit strings only.
+std::string GroupThousands(std::string_view digits);
+
+// The exact value of the float rounded to five decimals, halves away from zero:
+// at least one integer digit, no grouping.
+std::string FormatPercent(float value, std::string_view decimalSeparator);
+
+} // namespace vuzovazu

@@ -1,0 +1,66 @@
+// Every day of the cycle, checked against the standard library's own proleptic Gregorian
+// calendar and against the invariants that tie one day to the next.
+
+#include "Cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace vuzovazu;
+namespace chr = std::chrono;
+
+namespace {
+
+// sys_days counts from 1 January 1970, whose Julian Day Number is 2,440,588.
+constexpr std::int64_t UnixEpochDayNumber = 2'440'588;
+
+TCycleInput AsTyped(const chr::year_month_day& ymd) {
+    const int astronomical = static_cast<int>(ymd.year());
+    const bool bc = astronomical <= 0;
+    return {static_cast<std::int32_t>(static_cast<unsigned>(ymd.month())),
+            static_cast<std::int32_t>(static_cast<unsigned>(ymd.day())),
+            bc ? 1 - astronomical : astronomical, bc ? erBC : erAD};
+}
+
+TEST(CycleWalk, every_day_of_the_cycle_follows_the_day_before) {
+    const chr::sys_days first = chr::year{-3114} / chr::June / 17;
+    const chr::sys_days last = chr::year{2011} / chr::October / 28;
+    ASSERT_EQ(first.time_since_epoch().count() + UnixEpochDayNumber, CycleStartDay);
+    ASSERT_EQ(last.time_since_epoch().count() + UnixEpochDayNumber, CycleEndDay);
+
+    TCycleResult previous{};
+    std::int32_t days = 0;
+    for (chr::sys_days d = first; d <= last; d += chr::days{1}, ++days) {
+        const TCycleResult r = CalculateCycle(AsTyped(chr::year_month_day{d}));
+        ASSERT_EQ(r.DayNumber, d.time_since_epoch().count() + UnixEpochDayNumber)
+            << "on day " << days << " of the cycle";
+        ASSERT_EQ(r.Range, crInCycle);
+        ASSERT_EQ(r.Elapsed, days);
+        ASSERT_EQ(r.Remaining, CycleLength - days);
+        const std::int32_t recombined =
+            r.Baktun * 144000 + r.Katun * 7200 + r.Tun * 360 + r.Uinal * 20 + r.Kin;
+        ASSERT_EQ(recombined, r.Elapsed);
+        ASSERT_TRUE(r.Katun < 20 && r.Tun < 20 && r.Uinal < 18 && r.Kin < 20);
+        if (days > 0) {
+            ASSERT_EQ(r.TzolkinNumber, previous.TzolkinNumber % 13 + 1);
+            ASSERT_EQ(r.DayNameIndex, (previous.DayNameIndex + 1) % 20);
+            ASSERT_GE(r.ElapsedPercent, previous.ElapsedPercent);
+            ASSERT_LE(r.RemainingPercent, previous.RemainingPercent);
+        }
+        if (r.HarmonicDivisor != 0) {
+            ASSERT_EQ(r.HarmonicCount * r.HarmonicDivisor, r.Elapsed);
+        }
+        previous = r;
+    }
+    EXPECT_EQ(days, CycleLength + 1);
+}
+
+TEST(CycleWalk, just_outside_the_ends_lies_outside_the_cycle) {
+    const chr::year_month_day before{chr::sys_days{chr::year{-3114} / chr::June / 17} - chr::days{1}};
+    const chr::year_month_day after{chr::sys_days{chr::year{2011} / chr::October / 28} + chr::days{1}};
+    EXPECT_EQ(CalculateCycle(AsTyped(before)).Range, crBeforeStart);
+    EXPECT_EQ(CalculateCycle(AsTyped(after)).Range, crAfterEnd);
+}
+
+} // namespace
