@@ -1,0 +1,30 @@
+// Start-up: name the application, create the calculator window (which fills in today's date
+// and calculates), create the hidden Internet resources window, run until Exit or until the
+// calculator window closes.
+
+#include "Application.h"
+#include "Calc.h"
+#include "Exit.h"
+#include "FirstPaintProbe.h"
+#include "StartupMessages.h"
+
+#include <QApplication>
+
+using namespace vuzovazu;
+
+int main(int argc, char** argv) {
+    TStartupMessages startup("vuzovazu");
+    QApplication qt(argc, argv);
+    startup.Done();
+
+    Application().Title = QStringLiteral("Rivir Oradidedar");
+    QApplication::setApplicationName(Application().Title);
+
+    TFrmCalc FrmCalc;
+    FrmCalc.show();
+    TExitFrm ExitFrm(&FrmCalc);
+    FrmCalc.SetResourcesWindow(&ExitFrm);
+
+    ProbeFirstPaint(&FrmCalc);
+    return QApplication::exec();
+}

@@ -1,0 +1,64 @@
+#include "Application.h"
+
+#include "HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vuzovazu {
+
+TApplication& Application() {
+    static TApplication application;
+    return application;
+}
+
+TApplication::TApplication() {
+    ShowMessage = [](QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        QMessageBox box(icon, caption, text, QMessageBox::Ok);
+        box.exec();
+    };
+}
+
+TApplication::~TApplication() { delete helpViewer_; }
+
+void TApplication::ShowException(const QString& message) {
+    QString text = message;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    ShowMessage(QMessageBox::Critical, Title, text);
+}
+
+void TApplication::HelpJump(const QString& topic) {
+    QStringList path = HelpSearchPath;
+    if (path.isEmpty()) {
+        path << QCoreApplication::applicationDirPath() << QStringLiteral(VUZOVAZU_DATADIR);
+    }
+    QString found;
+    for (const QString& dir : path) {
+        const QFileInfo candidate(QDir(dir), HelpFile);
+        if (candidate.isFile()) {
+            found = candidate.absoluteFilePath();
+            break;
+        }
+    }
+    QString error;
+    if (found.isEmpty()) {
+        error = QStringLiteral("The help file %1 was not found. Looked in:\n%2")
+                    .arg(HelpFile, QDir::toNativeSeparators(path.join(QLatin1Char('\n'))));
+    } else {
+        if (!helpViewer_)
+            helpViewer_ = new THelpViewer;
+        if (!helpViewer_->Open(found, topic, &error))
+            error = QStringLiteral("The help file %1 could not be read: %2").arg(found, error);
+    }
+    if (!error.isEmpty())
+        ShowMessage(QMessageBox::Warning, Title, error);
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+} // namespace vuzovazu

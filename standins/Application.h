@@ -1,0 +1,73 @@
+#pragma once
+
+// The application object the windows talk to: its title, the help file, the error box for
+// failures that escape an event handler, help requests and termination.
+//
+// Qt's libraries are built without exception support, so an exception must never unwind
+// through a Qt frame. Every place where Qt calls into one of our handlers goes through
+// Guard (Bind does this for signals); a failure ends the handler and everything it ran
+// nested, and is shown once in the error box.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vuzovazu {
+
+class THelpViewer;
+
+class TApplication {
+public:
+    QString Title;
+    QString HelpFile;          // a bare file name, looked for along HelpSearchPath
+    QStringList HelpSearchPath; // beside the program first, then the installed data folder
+
+    // Where message boxes go; tests replace it to read them without a modal loop.
+    using MessageSink =
+        std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)>;
+    MessageSink ShowMessage;
+
+    TApplication();
+    ~TApplication();
+
+    template <typename Handler> void Guard(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            ShowException(QString::fromUtf8(e.what()));
+        } catch (...) {
+            ShowException(QStringLiteral("Unexpected error"));
+        }
+    }
+
+    // The error box: the message, with "." added unless it already ends in "." or a
+    // character that sorts before it.
+    void ShowException(const QString& message);
+
+    // Opens the help file at its contents, then jumps to topic. When the file cannot be
+    // found or read a message says so and the program goes on.
+    void HelpJump(const QString& topic);
+    THelpViewer* HelpViewer() const { return helpViewer_; }
+
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+private:
+    THelpViewer* helpViewer_ = nullptr;
+    bool terminated_ = false;
+};
+
+TApplication& Application();
+
+// Connects a signal to a handler method through Guard.
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection Bind(Sender* sender, Signal signal, Receiver* receiver,
+                             void (Receiver::*handler)()) {
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler] { Application().Guard([&] { (receiver->*handler)(); }); });
+}
+
+} // namespace vuzovazu

@@ -1,0 +1,20 @@
+#pragma once
+
+// Hands an address to the desktop's opener (on Debian, xdg-open through Qt), the way the
+// shell would open it with the program registered for its scheme. No command line is ever
+// built from the address, so no character in it can change what runs.
+
+#include <QUrl>
+
+#include <functional>
+
+namespace vuzovazu {
+
+bool OpenOnDesktop(const QUrl& url);
+
+// Replaces the desktop's opener, for tests that must not start a browser; an empty
+// function puts the desktop's back.
+using DesktopOpenFunction = std::function<bool(const QUrl&)>;
+void SetDesktopOpener(DesktopOpenFunction opener);
+
+} // namespace vuzovazu

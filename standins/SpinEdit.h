@@ -1,0 +1,76 @@
+#pragma once
+
+// A one-line number field with an up/down button pair, behaving as the calculator's date
+// fields must:
+// - Value reads the text through the program's integer conversion; a text that is not an
+//   integer reads as MinValue.
+// - Writing Value clamps it into MinValue ... MaxValue (not when the two are equal) and
+//   replaces the text.
+// - The buttons and the Up/Down keys write Value +/- Increment; a held button repeats.
+// - Only digits, "+", "-", the user's decimal separator and control keys other than Enter
+//   can be typed; anything else is refused with a beep.
+// - On losing the focus an integer outside the range is clamped; other texts stay.
+// - OnChange runs on every change of the text, typed or written by code, and is called
+//   directly, not through a Qt signal: a handler that writes Value runs again nested inside
+//   itself, and an exception from the nested run passes through our frames only.
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace vuzovazu {
+
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
+    Q_PROPERTY(int Increment READ Increment WRITE setIncrement)
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    int MinValue() const { return minValue_; }
+    int MaxValue() const { return maxValue_; }
+    int MaxLength() const;
+    int Increment() const { return increment_; }
+    int Value() const;
+    QString Text() const;
+
+    void setMinValue(int value) { minValue_ = value; }
+    void setMaxValue(int value) { maxValue_ = value; }
+    void setMaxLength(int length);
+    void setIncrement(int value) { increment_ = value; }
+    void setValue(int value);
+    void setText(const QString& text); // no change, and no OnChange, when the text is the same
+
+    std::function<void()> OnChange;
+
+    QLineEdit* Editor() const { return edit_; }
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Change();
+    void Step(int direction);
+    bool AcceptsTyped(const QString& text) const;
+    int Clamped(int value) const;
+
+    QLineEdit* edit_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    int increment_ = 1;
+};
+
+} // namespace vuzovazu

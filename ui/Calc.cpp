@@ -1,0 +1,142 @@
+#include "Calc.h"
+
+#include "Application.h"
+#include "Cycle.h"
+#include "WindowStyle.h"
+#include "IntegerText.h"
+#include "ResultTexts.h"
+#include "SpinEdit.h"
+#include "ui_Calc.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+namespace vuzovazu {
+
+namespace {
+const QString HelpFileName = QStringLiteral("vuzovazu.hlp");
+const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
+} // namespace
+
+TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFrmCalc>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Vuzovazu 1.1 - (c) Zezedivu Revir"));
+    setFixedSize(449, 366);
+    setFont(PixelFont(13, true));
+    ui->Panel2->setFont(PixelFont(16, true));
+    ui->Panel2->setAutoFillBackground(true);
+    for (const std::string_view name : DayName)
+        ui->DayName->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    CenterOnScreen(this);
+
+    ui->Month->OnChange = [this] { MonthChange(); };
+    ui->Day->OnChange = [this] { DayChange(); };
+    ui->Year->OnChange = [this] { YearChange(); };
+    Bind(ui->ADBC, &QComboBox::currentIndexChanged, this, &TFrmCalc::ADBCChange);
+    Bind(ui->ACalc, &QCheckBox::clicked, this, &TFrmCalc::ACalcClick);
+    Bind(ui->CalcBtn, &QPushButton::clicked, this, &TFrmCalc::CalcBtnClick);
+    Bind(ui->HelpBtn, &QPushButton::clicked, this, &TFrmCalc::HelpBtnClick);
+    Bind(ui->InterBtn, &QPushButton::clicked, this, &TFrmCalc::InterBtnClick);
+    Bind(ui->ExitBtn, &QPushButton::clicked, this, &TFrmCalc::ExitBtnClick);
+
+    FormCreate();
+}
+
+TFrmCalc::~TFrmCalc() = default;
+
+void TFrmCalc::FormCreate() {
+    Application().HelpFile = HelpFileName;
+    ui->ADBC->setCurrentIndex(0);
+    // Each write raises its field's change and may calculate with the others still holding
+    // their design values; the last Recalculate sees today's date whole.
+    const QDate today = QDate::currentDate();
+    ui->Month->setText(QString::number(today.month()));
+    ui->Day->setText(QString::number(today.day()));
+    ui->Year->setText(QString::number(today.year()));
+    Recalculate();
+}
+
+void TFrmCalc::Recalculate() {
+    TCycleInput input;
+    input.Month = StrToInt(ui->Month->Text().toStdString());
+    input.Day = StrToInt(ui->Day->Text().toStdString());
+    input.Year = StrToInt(ui->Year->Text().toStdString());
+    input.Era = EraFromIndex(ui->ADBC->currentIndex());
+
+    const TResultTexts texts =
+        FormatResults(CalculateCycle(input), QLocale().decimalPoint().toStdString());
+    const auto show = [](QWidget* field, const std::string& text) {
+        const QString value = QString::fromStdString(text);
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            edit->setText(value);
+            edit->setCursorPosition(0); // show the start of a text wider than its box
+        } else {
+            static_cast<QLabel*>(field)->setText(value);
+        }
+    };
+    show(ui->Tzolkin, texts.Tzolkin);
+    show(ui->KinDays, texts.ElapsedKin);
+    show(ui->KinLbl1, texts.ElapsedPercent);
+    show(ui->KinLeft, texts.RemainingKin);
+    show(ui->KinLbl2, texts.RemainingPercent);
+    show(ui->Harmonic, texts.Harmonic);
+    show(ui->jMayan, texts.GreatCycle);
+}
+
+void TFrmCalc::ClearResults() {
+    ui->KinLbl1->clear();
+    ui->KinLbl2->clear();
+    for (QLineEdit* field : {ui->jMayan, ui->KinDays, ui->KinLeft, ui->Harmonic, ui->Tzolkin})
+        field->clear();
+}
+
+// Turns -1 (and every text that is not an integer, since that reads as -1) into 1, the
+// value past the end into 1 and 0 into the end. Each write runs this handler again, nested.
+void TFrmCalc::WrapChange(TSpinEdit* field, int last) {
+    if (!field->Text().isEmpty()) {
+        if (field->Value() == -1)
+            field->setValue(1);
+        if (field->Value() == last + 1)
+            field->setValue(1);
+        if (field->Value() == 0)
+            field->setValue(last);
+    }
+    AfterChange(field->Text().isEmpty());
+}
+
+void TFrmCalc::AfterChange(bool textEmpty) {
+    if (ui->ACalc->isChecked() && !textEmpty)
+        Recalculate();
+    else
+        ClearResults();
+}
+
+void TFrmCalc::MonthChange() { WrapChange(ui->Month, 12); }
+void TFrmCalc::DayChange() { WrapChange(ui->Day, 31); }
+void TFrmCalc::YearChange() { AfterChange(ui->Year->Text().isEmpty()); }
+void TFrmCalc::ADBCChange() { AfterChange(false); }
+
+void TFrmCalc::ACalcClick() {
+    const bool automatic = ui->ACalc->isChecked();
+    ui->CalcBtn->setEnabled(!automatic);
+    if (!automatic)
+        ClearResults();
+}
+
+void TFrmCalc::CalcBtnClick() { Recalculate(); }
+void TFrmCalc::HelpBtnClick() { Application().HelpJump(ContentsTopic); }
+
+void TFrmCalc::InterBtnClick() {
+    if (resourcesWindow_)
+        resourcesWindow_->exec();
+}
+
+void TFrmCalc::ExitBtnClick() { Application().Terminate(); }
+
+} // namespace vuzovazu

@@ -1,0 +1,77 @@
+#include "Exit.h"
+
+#include "Application.h"
+#include "URL.h"
+#include "WindowStyle.h"
+#include "ui_Exit.h"
+
+#include <QKeyEvent>
+
+namespace vuzovazu {
+
+namespace {
+
+TURL* MakeURL(QObject* owner, const char* name, const char* address, TURL::TURLType type) {
+    auto* url = new TURL(owner);
+    url->setObjectName(QLatin1String(name));
+    url->SetURL(QLatin1String(address));
+    url->SetURLType(type);
+    return url;
+}
+
+} // namespace
+
+TExitFrm::TExitFrm(QWidget* parent)
+    : QDialog(parent),
+      URL2(MakeURL(this, "URL2", "author@example.org", TURL::utMailto)),
+      URL3(MakeURL(this, "URL3", "www.example.org/vuzovazu/sites.html", TURL::utHttp)),
+      URL4(MakeURL(this, "URL4", "www.example.org/vuzovazu/", TURL::utHttp)),
+      URL5(MakeURL(this, "URL5", "contact@example.org", TURL::utMailto)),
+      ui(std::make_unique<Ui::TExitFrm>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(397, 312);
+    setFont(PixelFont(11, false));
+    ui->Panel3->setFont(PixelFont(19, false));
+    ui->Button1->setFont(PixelFont(13, true));
+    const std::pair<QLabel*, int> links[] = {
+        {ui->Label2, 16}, {ui->Label1, 13}, {ui->Label3, 16}, {ui->Label5, 13}};
+    for (const auto& [label, pixels] : links) {
+        QFont font = PixelFont(pixels, true);
+        font.setUnderline(true);
+        label->setFont(font);
+    }
+    for (QFrame* panel : {ui->Panel1, ui->Panel4}) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+    }
+    CenterOnScreen(this);
+
+    Bind(ui->Label1, &TLinkLabel::clicked, this, &TExitFrm::Label1Click);
+    Bind(ui->Label2, &TLinkLabel::clicked, this, &TExitFrm::Label2Click);
+    Bind(ui->Label3, &TLinkLabel::clicked, this, &TExitFrm::Label3Click);
+    Bind(ui->Label5, &TLinkLabel::clicked, this, &TExitFrm::Label5Click);
+    Bind(ui->Button1, &QPushButton::clicked, this, &TExitFrm::Button1Click);
+}
+
+TExitFrm::~TExitFrm() = default;
+
+// Whether a link opened is not shown: the window stays open either way.
+void TExitFrm::Label1Click() { URL2->Open(); }
+void TExitFrm::Label2Click() { URL3->Open(); }
+void TExitFrm::Label3Click() { URL4->Open(); }
+void TExitFrm::Label5Click() { URL5->Open(); }
+void TExitFrm::Button1Click() { close(); }
+
+// Esc presses Close, as the window's cancel button.
+void TExitFrm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui->Button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace vuzovazu
