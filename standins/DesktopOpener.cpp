@@ -1,6 +1,7 @@
 #include "DesktopOpener.h"
 
 #include <QDesktopServices>
+#include <QUrl>
 
 namespace vuzovazu {
 
@@ -11,9 +12,10 @@ DesktopOpenFunction& Opener() {
 }
 } // namespace
 
-bool OpenOnDesktop(const QUrl& url) {
+bool OpenOnDesktop(const QString& target) {
     if (Opener())
-        return Opener()(url);
+        return Opener()(target);
+    const QUrl url(target, QUrl::TolerantMode);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

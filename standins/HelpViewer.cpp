@@ -55,7 +55,7 @@ void THelpViewer::Follow(const QUrl& link) {
         JumpTo(link.fragment());
         return;
     }
-    OpenOnDesktop(link);
+    OpenOnDesktop(link.toString());
 }
 
 } // namespace vuzovazu

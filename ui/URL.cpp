@@ -2,7 +2,6 @@
 
 #include "DesktopOpener.h"
 
-#include <QUrl>
 
 namespace vuzovazu {
 
@@ -53,7 +52,7 @@ int ShellOpen(const QString& file, const QString& parameters, const QString& dir
     (void)parameters;
     (void)directory;
     (void)showCommand;
-    return OpenOnDesktop(QUrl(file, QUrl::TolerantMode)) ? ShellOpenSucceeded : ShellNoAssociation;
+    return OpenOnDesktop(file) ? ShellOpenSucceeded : ShellNoAssociation;
 }
 
 } // namespace vuzovazu

@@ -1,0 +1,71 @@
+#include "Application.h"
+#include "UiTestSupport.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace vuzovazu;
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void error_box_appends_a_full_stop_only_after_characters_that_sort_after_it();
+    void a_handler_failure_is_shown_once_and_the_program_goes_on();
+    void a_folder_in_place_of_the_help_file_counts_as_missing();
+};
+
+void ApplicationTest::error_box_appends_a_full_stop_only_after_characters_that_sort_after_it() {
+    test::MessageRecorder boxes;
+    Application().Title = QStringLiteral("Rivir Oradidedar");
+    const std::pair<const char*, const char*> cases[] = {
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"Already ended.", "Already ended."},
+        {"Ends in a bang!", "Ends in a bang!"},       // '!' sorts before '.'
+        {"Ends in a comma,", "Ends in a comma,"},     // so does ','
+        {"Ends in a slash/", "Ends in a slash/."},    // '/' sorts after '.'
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases) {
+        boxes.messages.clear();
+        Application().ShowException(QString::fromLatin1(message));
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages[0].text, QString::fromLatin1(shown));
+        QCOMPARE(boxes.messages[0].caption, QStringLiteral("Rivir Oradidedar"));
+        QCOMPARE(boxes.messages[0].icon, QMessageBox::Critical);
+    }
+}
+
+void ApplicationTest::a_handler_failure_is_shown_once_and_the_program_goes_on() {
+    test::MessageRecorder boxes;
+    struct Handlers : QObject {
+        int runs = 0;
+        void Fail() {
+            ++runs;
+            throw std::runtime_error("it broke");
+        }
+    } handlers;
+    QPushButton button;
+    Bind(&button, &QPushButton::clicked, &handlers, &Handlers::Fail);
+    button.click();
+    button.click();
+    QCOMPARE(handlers.runs, 2);
+    QCOMPARE(boxes.messages.size(), 2);
+    QCOMPARE(boxes.messages[1].text, QStringLiteral("it broke."));
+}
+
+void ApplicationTest::a_folder_in_place_of_the_help_file_counts_as_missing() {
+    test::MessageRecorder boxes;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("vuzovazu.hlp"))); // a folder, not a file
+    Application().HelpFile = QStringLiteral("vuzovazu.hlp");
+    Application().HelpSearchPath = {dir.path()};
+    Application().HelpJump(QStringLiteral("IDH_CONTENTS"));
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(boxes.messages[0].icon, QMessageBox::Warning);
+    QVERIFY(boxes.messages[0].text.contains(dir.path()));
+}
+
+QTEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"

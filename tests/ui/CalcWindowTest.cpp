@@ -1,0 +1,382 @@
+#include "Calc.h"
+#include "Cycle.h"
+#include "HelpViewer.h"
+#include "ResultTexts.h"
+#include "SpinEdit.h"
+#include "UiTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vuzovazu;
+using test::MessageRecorder;
+
+namespace {
+
+// The window with its controls found by name, as a user would address them.
+struct CalcWindow {
+    TFrmCalc window;
+    TSpinEdit* Month = window.findChild<TSpinEdit*>("Month");
+    TSpinEdit* Day = window.findChild<TSpinEdit*>("Day");
+    TSpinEdit* Year = window.findChild<TSpinEdit*>("Year");
+    QComboBox* ADBC = window.findChild<QComboBox*>("ADBC");
+    QCheckBox* ACalc = window.findChild<QCheckBox*>("ACalc");
+    QPushButton* CalcBtn = window.findChild<QPushButton*>("CalcBtn");
+
+    // In the order of TResultTexts.
+    QString Result(TResultField field) const {
+        static const char* const names[] = {"jMayan",  "KinDays",  "KinLbl1", "KinLeft",
+                                            "KinLbl2", "Harmonic", "Tzolkin"};
+        const QWidget* w = window.findChild<QWidget*>(names[field]);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            return edit->text();
+        return qobject_cast<const QLabel*>(w)->text();
+    }
+    QStringList Results() const {
+        QStringList all;
+        for (std::size_t f = 0; f < ResultFieldCount; ++f)
+            all << Result(TResultField(f));
+        return all;
+    }
+    void SetDate(int month, int day, int year, TEra era) {
+        ADBC->setCurrentIndex(era == erBC ? 1 : 0);
+        Month->setText(QString::number(month));
+        Day->setText(QString::number(day));
+        Year->setText(QString::number(year));
+    }
+};
+
+QStringList Expected(int month, int day, int year, TEra era) {
+    const TResultTexts texts = FormatResults(CalculateCycle({month, day, year, era}));
+    QStringList all;
+    for (std::size_t f = 0; f < ResultFieldCount; ++f)
+        all << QString::fromStdString(FieldText(texts, TResultField(f)));
+    return all;
+}
+
+const QStringList Empty(7, QString());
+
+void Retype(TSpinEdit* field, const QString& text) {
+    field->Editor()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field->Editor(), Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field->Editor(), text);
+}
+
+void LoseFocus(TSpinEdit* field) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field->Editor(), &out);
+}
+
+} // namespace
+
+class CalcWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opens_on_today_with_its_results();
+    void arrows_wrap_month_and_day_data();
+    void arrows_wrap_month_and_day();
+    void typed_texts_wrap_data();
+    void typed_texts_wrap();
+    void day_31_of_a_30_day_month_is_the_first_of_the_next();
+    void year_0_AD_counts_as_1_BC_until_the_field_is_left();
+    void emptied_year_empties_the_results_without_an_error();
+    void emptied_month_then_a_year_change_shows_one_error_and_keeps_results();
+    void a_failing_nested_run_shows_one_box();
+    void manual_mode_empties_results_until_calculate();
+    void date_after_the_end_shows_only_the_range_message();
+    void era_change_recalculates();
+    void tab_order_follows_the_date_then_the_buttons();
+    void result_fields_are_named_for_screen_readers();
+    void access_keys_press_their_buttons();
+    void help_opens_at_the_contents_or_says_where_it_looked();
+    void hidden_day_name_list_holds_the_twenty_names();
+};
+
+void CalcWindowTest::opens_on_today_with_its_results() {
+    const QDate today = QDate::currentDate();
+    CalcWindow w;
+    QCOMPARE(w.Month->Text(), QString::number(today.month()));
+    QCOMPARE(w.Day->Text(), QString::number(today.day()));
+    QCOMPARE(w.Year->Text(), QString::number(today.year()));
+    QCOMPARE(w.ADBC->currentText(), QStringLiteral("A.D."));
+    QVERIFY(w.ACalc->isChecked());
+    QVERIFY(!w.CalcBtn->isEnabled());
+    QCOMPARE(w.Results(), Expected(today.month(), today.day(), today.year(), erAD));
+    QCOMPARE(Application().HelpFile, QStringLiteral("vuzovazu.hlp"));
+    QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("Vuzovazu 1.1")));
+    QCOMPARE(w.window.size(), QSize(449, 366));
+}
+
+void CalcWindowTest::arrows_wrap_month_and_day_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("month 12 up gives 1") << "Month" << "12" << int(Qt::Key_Up) << "1";
+    QTest::newRow("month 1 down gives 12") << "Month" << "1" << int(Qt::Key_Down) << "12";
+    QTest::newRow("day 31 up gives 1") << "Day" << "31" << int(Qt::Key_Up) << "1";
+    QTest::newRow("day 1 down gives 31") << "Day" << "1" << int(Qt::Key_Down) << "31";
+    QTest::newRow("month 6 up gives 7") << "Month" << "6" << int(Qt::Key_Up) << "7";
+}
+
+void CalcWindowTest::arrows_wrap_month_and_day() {
+    QFETCH(QString, field);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    CalcWindow w;
+    w.SetDate(6, 15, 2000, erAD);
+    TSpinEdit* spin = field == "Month" ? w.Month : w.Day;
+    spin->setText(from);
+    QTest::keyClick(spin->Editor(), Qt::Key(key));
+    QCOMPARE(spin->Text(), to);
+    QCOMPARE(w.Year->Text(), QStringLiteral("2000")); // wrapping never carries into the year
+    QCOMPARE(w.Results(), Expected(w.Month->Value(), w.Day->Value(), 2000, erAD));
+}
+
+void CalcWindowTest::typed_texts_wrap_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lone minus in month gives 1") << "Month" << "-" << "1";
+    QTest::newRow("0 in month gives 12") << "Month" << "0" << "12";
+    QTest::newRow("13 in month gives 1") << "Month" << "13" << "1";
+    QTest::newRow("lone plus in day gives 1") << "Day" << "+" << "1";
+    QTest::newRow("0 in day gives 31") << "Day" << "0" << "31";
+    QTest::newRow("32 in day gives 1") << "Day" << "32" << "1";
+    QTest::newRow("14 in month stays while typing") << "Month" << "14" << "14";
+}
+
+void CalcWindowTest::typed_texts_wrap() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    CalcWindow w;
+    w.SetDate(6, 15, 2000, erAD);
+    TSpinEdit* spin = field == "Month" ? w.Month : w.Day;
+    Retype(spin, typed);
+    QCOMPARE(spin->Text(), shown);
+    QCOMPARE(w.Results(), Expected(w.Month->Text().toInt(), w.Day->Text().toInt(), 2000, erAD));
+}
+
+void CalcWindowTest::day_31_of_a_30_day_month_is_the_first_of_the_next() {
+    CalcWindow w;
+    w.SetDate(4, 31, 2000, erAD);
+    QCOMPARE(w.Day->Text(), QStringLiteral("31"));
+    QCOMPARE(w.Results(), Expected(5, 1, 2000, erAD));
+}
+
+void CalcWindowTest::year_0_AD_counts_as_1_BC_until_the_field_is_left() {
+    CalcWindow w;
+    w.SetDate(3, 1, 5, erAD);
+    Retype(w.Year, QStringLiteral("0"));
+    QCOMPARE(w.Year->Text(), QStringLiteral("0"));
+    QCOMPARE(w.Results(), Expected(3, 1, 1, erBC));
+    LoseFocus(w.Year);
+    QCOMPARE(w.Year->Text(), QStringLiteral("1"));
+    QCOMPARE(w.Results(), Expected(3, 1, 1, erAD));
+}
+
+void CalcWindowTest::emptied_year_empties_the_results_without_an_error() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    w.SetDate(3, 1, 2000, erAD);
+    Retype(w.Year, QString());
+    QCOMPARE(w.Results(), Empty);
+    QVERIFY(boxes.messages.isEmpty());
+}
+
+void CalcWindowTest::emptied_month_then_a_year_change_shows_one_error_and_keeps_results() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    Application().Title = QStringLiteral("Rivir Oradidedar");
+    w.SetDate(3, 1, 2000, erAD);
+    Retype(w.Month, QString());
+    QCOMPARE(w.Results(), Empty); // the month's own change empties, without an error
+    QVERIFY(boxes.messages.isEmpty());
+
+    QTest::keyClick(w.Year->Editor(), Qt::Key_Up); // one change of the year
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(boxes.messages[0].text, QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(boxes.messages[0].caption, QStringLiteral("Rivir Oradidedar"));
+    QCOMPARE(boxes.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(w.Results(), Empty);
+}
+
+void CalcWindowTest::a_failing_nested_run_shows_one_box() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    w.SetDate(12, 1, 2000, erAD);
+    const QStringList shown = w.Results();
+    Retype(w.Year, QStringLiteral("+")); // not an integer; Year's own change recalculates
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(w.Results(), shown); // a failed calculation leaves the results as they were
+    boxes.messages.clear();
+    // 12 up writes 13; the handler writes 1 and the nested run fails on the year. Without the
+    // nesting ending the whole chain, the outer run would fail a second time.
+    QTest::keyClick(w.Month->Editor(), Qt::Key_Up);
+    QCOMPARE(w.Month->Text(), QStringLiteral("1"));
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(boxes.messages[0].text, QStringLiteral("'+' is not a valid integer value."));
+}
+
+void CalcWindowTest::manual_mode_empties_results_until_calculate() {
+    CalcWindow w;
+    w.SetDate(3, 1, 2000, erAD);
+    QTest::mouseClick(w.ACalc, Qt::LeftButton);
+    QVERIFY(!w.ACalc->isChecked());
+    QVERIFY(w.CalcBtn->isEnabled());
+    QCOMPARE(w.Results(), Empty);
+
+    w.Day->setText(QStringLiteral("2"));
+    QCOMPARE(w.Results(), Empty);
+    QTest::mouseClick(w.CalcBtn, Qt::LeftButton);
+    QCOMPARE(w.Results(), Expected(3, 2, 2000, erAD));
+    w.ADBC->setCurrentIndex(1);
+    QCOMPARE(w.Results(), Empty);
+
+    QTest::mouseClick(w.ACalc, Qt::LeftButton);
+    QVERIFY(w.ACalc->isChecked());
+    QVERIFY(!w.CalcBtn->isEnabled());
+    QCOMPARE(w.Results(), Empty); // switching back does not calculate
+    w.Day->setText(QStringLiteral("3"));
+    QCOMPARE(w.Results(), Expected(3, 3, 2000, erBC));
+}
+
+void CalcWindowTest::date_after_the_end_shows_only_the_range_message() {
+    CalcWindow w;
+    w.SetDate(10, 29, 2011, erAD);
+    QCOMPARE(w.Results(), (QStringList{" >  13.0.0.0.0", "", "", "", "", "", ""}));
+    w.SetDate(10, 28, 2011, erAD);
+    QCOMPARE(w.Results(), (QStringList{"13.0.0.0.0", "1,872,000", "100.00000%", "0", "0.00000%",
+                                       "(1/1) 1,872,000", "13  Ahau  (Light, Lord)"}));
+    w.SetDate(6, 16, 3115, erBC);
+    QCOMPARE(w.Results(), (QStringList{" <  0.0.0.0.0", "", "", "", "", "", ""}));
+}
+
+void CalcWindowTest::era_change_recalculates() {
+    CalcWindow w;
+    w.SetDate(6, 18, 3115, erAD);
+    w.ADBC->setCurrentIndex(1);
+    QCOMPARE(w.Result(rfGreatCycle), QStringLiteral("0.0.0.0.1"));
+}
+
+void CalcWindowTest::tab_order_follows_the_date_then_the_buttons() {
+    CalcWindow w;
+    // Walk the focus chain once round, naming each control that Tab stops at (a spin field
+    // by its own name rather than its editor's).
+    QStringList order;
+    QWidget* start = w.Month->Editor();
+    QWidget* widget = start;
+    do {
+        QWidget* named = qobject_cast<TSpinEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty() &&
+            !order.contains(named->objectName()))
+            order << named->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(order, (QStringList{"Month", "Day", "Year", "ADBC", "CalcBtn", "ACalc", "InterBtn",
+                                 "ExitBtn", "HelpBtn"}));
+}
+
+void CalcWindowTest::result_fields_are_named_for_screen_readers() {
+    CalcWindow w;
+    const std::pair<const char*, const char*> buddies[] = {
+        {"Label5", "jMayan"},   {"Label4", "KinDays"},  {"Label8", "KinLeft"},
+        {"Label6", "Harmonic"}, {"Label10", "Tzolkin"}, {"Label1", "Month"},
+        {"Label2", "Day"},      {"Label3", "Year"}};
+    for (const auto& [label, field] : buddies) {
+        const auto* l = w.window.findChild<QLabel*>(label);
+        QVERIFY(l && l->buddy());
+        QCOMPARE(l->buddy()->objectName(), QString::fromLatin1(field));
+        QVERIFY(!l->buddy()->accessibleName().isEmpty());
+    }
+    QVERIFY(!w.window.findChild<QLabel*>("KinLbl1")->accessibleName().isEmpty());
+    QVERIFY(!w.window.findChild<QLabel*>("KinLbl2")->accessibleName().isEmpty());
+    QCOMPARE(w.window.findChild<QLineEdit*>("jMayan")->toolTip(),
+             QStringLiteral("[Baktun].[Katun].[Tun].[Uinal].[Kin]"));
+}
+
+void CalcWindowTest::access_keys_press_their_buttons() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.SetDate(3, 1, 2000, erAD);
+    QTest::mouseClick(w.ACalc, Qt::LeftButton); // manual: results empty, Calculate enabled
+    QCOMPARE(w.Results(), Empty);
+    // Through the window, as the window system delivers keys, so shortcuts see them.
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_C, Qt::AltModifier);
+    // An access key presses the button visibly: the click lands once it springs back.
+    QTRY_COMPARE(w.Results(), Expected(3, 1, 2000, erAD));
+
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(Application().HelpViewer() && Application().HelpViewer()->isVisible());
+    Application().HelpViewer()->close();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+
+    QDialog resources;
+    w.window.SetResourcesWindow(&resources);
+    bool shown = false;
+    QTimer closer; // the button springs back first, so wait for the modal window to appear
+    connect(&closer, &QTimer::timeout, &resources, [&] {
+        if (resources.isVisible()) {
+            shown = true;
+            resources.reject();
+            closer.stop();
+        }
+    });
+    closer.start(5);
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(shown);
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+
+    QVERIFY(!Application().Terminated());
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(Application().Terminated());
+}
+
+void CalcWindowTest::help_opens_at_the_contents_or_says_where_it_looked() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    Application().HelpSearchPath = {QStringLiteral("/nonexistent")};
+    QTest::mouseClick(w.window.findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
+    QCOMPARE(boxes.messages.size(), 1);
+    QVERIFY(boxes.messages[0].text.contains(QStringLiteral("vuzovazu.hlp")));
+    QVERIFY(boxes.messages[0].text.contains(QStringLiteral("/nonexistent")));
+
+    boxes.messages.clear();
+    Application().HelpSearchPath = {QStringLiteral("/nonexistent"), QStringLiteral(VUZOVAZU_HELP_DIR)};
+    QTest::mouseClick(w.window.findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
+    QVERIFY(boxes.messages.isEmpty());
+    THelpViewer* viewer = Application().HelpViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_CONTENTS"));
+    QVERIFY(viewer->toPlainText().contains(QStringLiteral("Tzolkin")));
+    viewer->close();
+}
+
+void CalcWindowTest::hidden_day_name_list_holds_the_twenty_names() {
+    CalcWindow w;
+    const auto* list = w.window.findChild<QListWidget*>("DayName");
+    QVERIFY(list->isHidden());
+    QCOMPARE(list->count(), 20);
+    QCOMPARE(list->item(8)->text(), QStringLiteral("Muluc  (Water)"));
+}
+
+QTEST_MAIN(CalcWindowTest)
+#include "CalcWindowTest.moc"
