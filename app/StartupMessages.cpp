@@ -45,7 +45,9 @@ TStartupMessages::TStartupMessages(const char* program) {
     Holding = true;
 }
 
-TStartupMessages::~TStartupMessages() { Done(); }
+TStartupMessages::~TStartupMessages() {
+    Done();
+}
 
 void TStartupMessages::Done() {
     if (!Holding)

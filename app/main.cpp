@@ -7,6 +7,7 @@
 #include "Exit.h"
 #include "FirstPaintProbe.h"
 #include "StartupMessages.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
 
     Application().Title = QStringLiteral("Rivir Oradidedar");
     QApplication::setApplicationName(Application().Title);
+    // The calculator's own face as the default too: no other face has to be loaded to open it.
+    QApplication::setFont(PixelFont(13, true));
 
     TFrmCalc FrmCalc;
     FrmCalc.show();

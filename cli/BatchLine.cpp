@@ -20,7 +20,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Splits on blanks into at most N words; N one more than wanted tells "too many" from "enough".
 template <std::size_t N>
@@ -84,8 +86,8 @@ bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
     return true;
 }
 
-bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator,
-                      std::string& out, std::string& error) {
+bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
+                      std::string& error) {
     if (!line.empty() && line.back() == '\r') // files written on Windows
         line.remove_suffix(1);
 

@@ -24,8 +24,8 @@ bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
 
 // Appends the answer line, newline included. On a line it cannot read it appends the empty
 // answer, sets error to the reason and returns false.
-bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator,
-                      std::string& out, std::string& error);
+bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
+                      std::string& error);
 
 // Appends the seven texts for an input, tab-separated, and a newline.
 void AppendBatchAnswer(std::string& out, const TCycleInput& input,

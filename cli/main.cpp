@@ -20,10 +20,9 @@ namespace {
 
 constexpr std::string_view Program = "vuzovazu-cycle";
 
-constexpr std::string_view Usage =
-    "Usage: vuzovazu-cycle MONTH DAY YEAR [ERA]\n"
-    "       vuzovazu-cycle --batch\n"
-    "       vuzovazu-cycle --help | --version\n";
+constexpr std::string_view Usage = "Usage: vuzovazu-cycle MONTH DAY YEAR [ERA]\n"
+                                   "       vuzovazu-cycle --batch\n"
+                                   "       vuzovazu-cycle --help | --version\n";
 
 constexpr std::string_view Help =
     "Shows where a date falls in the 1,872,000-day Great Cycle of the Maya Long Count.\n"
@@ -50,8 +49,9 @@ int Fail(const std::string& message) {
 // Captions padded to one column, so the values line up; the per cent sits under its count.
 void PrintResults(const TCycleInput& input) {
     const TResultTexts texts = FormatResults(CalculateCycle(input), UserDecimalSeparator());
-    constexpr std::string_view captions[] = {"Great Cycle:", "Elapsed Kin:", "", "Remaining Kin:",
-                                             "", "Cycle Harmonic:", "Tzolkin Day:"};
+    constexpr std::string_view captions[] = {
+        "Great Cycle:",    "Elapsed Kin:", "", "Remaining Kin:", "",
+        "Cycle Harmonic:", "Tzolkin Day:"};
     const bool inCycle = !texts.ElapsedKin.empty();
     const std::size_t lines = inCycle ? ResultFieldCount : 1;
     for (std::size_t f = 0; f < lines; ++f)

@@ -13,12 +13,12 @@
 
 namespace vuzovazu {
 
-inline constexpr std::int32_t CycleLength = 1'872'000;     // kin in 13 baktun
-inline constexpr std::int32_t CycleEndDay = 2'455'863;     // 28 Oct 2011, 13.0.0.0.0
-inline constexpr std::int32_t CycleStartDay = 583'863;     // 17 Jun 3115 B.C., 0.0.0.0.0
-inline constexpr std::int32_t TzolkinBaseDay = 583'864;    // the day that reads 1 Imix
-inline constexpr std::int32_t CycleStartYear = -3114;      // astronomical year of CycleStartDay
-inline constexpr std::int32_t HarmonicBase = 14'625;       // smallest harmonic divisor
+inline constexpr std::int32_t CycleLength = 1'872'000;  // kin in 13 baktun
+inline constexpr std::int32_t CycleEndDay = 2'455'863;  // 28 Oct 2011, 13.0.0.0.0
+inline constexpr std::int32_t CycleStartDay = 583'863;  // 17 Jun 3115 B.C., 0.0.0.0.0
+inline constexpr std::int32_t TzolkinBaseDay = 583'864; // the day that reads 1 Imix
+inline constexpr std::int32_t CycleStartYear = -3114;   // astronomical year of CycleStartDay
+inline constexpr std::int32_t HarmonicBase = 14'625;    // smallest harmonic divisor
 inline constexpr std::array<std::int32_t, 5> PlaceValues{144'000, 7'200, 360, 20, 1};
 
 static_assert(CycleStartDay == CycleEndDay - CycleLength);
@@ -29,7 +29,9 @@ enum TEra : std::uint8_t { erAD, erBC };
 
 // The era list shows "A.D." at index 0 and "B.C." at index 1; anything else counts as A.D.,
 // including -1 for "nothing selected".
-constexpr TEra EraFromIndex(int itemIndex) { return itemIndex == 1 ? erBC : erAD; }
+constexpr TEra EraFromIndex(int itemIndex) {
+    return itemIndex == 1 ? erBC : erAD;
+}
 
 struct TCycleInput {
     std::int32_t Month = 1; // 1 = January; not validated, 14 is February of the next year

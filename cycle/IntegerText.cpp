@@ -19,8 +19,7 @@ int DigitValue(char c, int base) {
 
 // Accumulates the magnitude and gives up as soon as it passes limit, so no digit string,
 // however long, can overflow.
-std::optional<std::int64_t> ParseMagnitude(std::string_view digits, int base,
-                                           std::int64_t limit) {
+std::optional<std::int64_t> ParseMagnitude(std::string_view digits, int base, std::int64_t limit) {
     if (digits.empty())
         return std::nullopt;
     std::int64_t value = 0;

@@ -58,11 +58,11 @@ void AppendPercent(std::string& out, float value, std::string_view decimalSepara
     char buffer[64];
     std::to_chars_result converted;
     if (magnitude < 9.0e18) // every per cent the calculation gives: integer digits are faster
-        converted = std::to_chars(buffer, buffer + sizeof buffer,
-                                  static_cast<std::int64_t>(magnitude));
+        converted =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude));
     else // a float is below 3.5e38, so at most 44 digits
-        converted = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                  std::chars_format::fixed, 0);
+        converted =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
     std::string_view digits(buffer, static_cast<std::size_t>(converted.ptr - buffer));
 
     if (scaled < 0)

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
-    locales xvfb xauth xdotool imagemagick xdg-utils fonts-dejavu-core fonts-liberation
+    locales xvfb xauth xdotool imagemagick xdg-utils bc fonts-dejavu-core fonts-liberation
 )
 
 missing=()

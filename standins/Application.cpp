@@ -16,11 +16,16 @@ TApplication& Application() {
 TApplication::TApplication() {
     ShowMessage = [](QMessageBox::Icon icon, const QString& caption, const QString& text) {
         QMessageBox box(icon, caption, text, QMessageBox::Ok);
+        QFont plain = box.font();
+        plain.setBold(false);
+        box.setFont(plain);
         box.exec();
     };
 }
 
-TApplication::~TApplication() { delete helpViewer_; }
+TApplication::~TApplication() {
+    delete helpViewer_;
+}
 
 void TApplication::ShowException(const QString& message) {
     QString text = message;

@@ -22,7 +22,7 @@ class THelpViewer;
 class TApplication {
 public:
     QString Title;
-    QString HelpFile;          // a bare file name, looked for along HelpSearchPath
+    QString HelpFile;           // a bare file name, looked for along HelpSearchPath
     QStringList HelpSearchPath; // beside the program first, then the installed data folder
 
     // Where message boxes go; tests replace it to read them without a modal loop.
@@ -66,8 +66,9 @@ TApplication& Application();
 template <typename Sender, typename Signal, typename Receiver>
 QMetaObject::Connection Bind(Sender* sender, Signal signal, Receiver* receiver,
                              void (Receiver::*handler)()) {
-    return QObject::connect(sender, signal, receiver,
-                            [receiver, handler] { Application().Guard([&] { (receiver->*handler)(); }); });
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        Application().Guard([&] { (receiver->*handler)(); });
+    });
 }
 
 } // namespace vuzovazu

@@ -19,6 +19,8 @@ bool OpenOnDesktop(const QString& target) {
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-void SetDesktopOpener(DesktopOpenFunction opener) { Opener() = std::move(opener); }
+void SetDesktopOpener(DesktopOpenFunction opener) {
+    Opener() = std::move(opener);
+}
 
 } // namespace vuzovazu

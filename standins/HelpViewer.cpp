@@ -14,6 +14,10 @@ const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
 
 THelpViewer::THelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setWindowTitle(QStringLiteral("Vuzovazu Help"));
+    QFont plain = font();
+    plain.setBold(false);
+    plain.setPixelSize(14);
+    setFont(plain);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     resize(560, 620);
@@ -32,7 +36,8 @@ bool THelpViewer::Open(const QString& file, const QString& topic, QString* error
             *error = in.errorString();
             return false;
         }
-        document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
+        document()->setBaseUrl(
+            QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
         setHtml(QString::fromUtf8(html));
         file_ = file;
     }

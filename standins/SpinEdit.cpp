@@ -36,17 +36,23 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     // Only edits by the user arrive here: writes by code block the editor's signals and
     // raise the change themselves.
     Bind(edit_, &QLineEdit::textChanged, this, &TSpinEdit::Change);
-    connect(up_, &QToolButton::clicked, this, [this] { Application().Guard([this] { Step(+1); }); });
-    connect(down_, &QToolButton::clicked, this, [this] { Application().Guard([this] { Step(-1); }); });
+    connect(up_, &QToolButton::clicked, this,
+            [this] { Application().Guard([this] { Step(+1); }); });
+    connect(down_, &QToolButton::clicked, this,
+            [this] { Application().Guard([this] { Step(-1); }); });
 }
 
-int TSpinEdit::MaxLength() const { return edit_->maxLength(); }
+int TSpinEdit::MaxLength() const {
+    return edit_->maxLength();
+}
 
 void TSpinEdit::setMaxLength(int length) {
     edit_->setMaxLength(length > 0 ? length : std::numeric_limits<int>::max() / 2);
 }
 
-QString TSpinEdit::Text() const { return edit_->text(); }
+QString TSpinEdit::Text() const {
+    return edit_->text();
+}
 
 int TSpinEdit::Value() const {
     return TryStrToInt(edit_->text().toStdString()).value_or(minValue_);
@@ -58,7 +64,9 @@ int TSpinEdit::Clamped(int value) const {
     return std::clamp(value, minValue_, std::max(minValue_, maxValue_));
 }
 
-void TSpinEdit::setValue(int value) { setText(QString::number(Clamped(value))); }
+void TSpinEdit::setValue(int value) {
+    setText(QString::number(Clamped(value)));
+}
 
 void TSpinEdit::setText(const QString& text) {
     if (text == edit_->text())
@@ -77,7 +85,8 @@ void TSpinEdit::Change() {
 
 void TSpinEdit::Step(int direction) {
     // Widened so that a step past the 32-bit range clamps instead of overflowing.
-    const long long next = static_cast<long long>(Value()) + static_cast<long long>(direction) * increment_;
+    const long long next =
+        static_cast<long long>(Value()) + static_cast<long long>(direction) * increment_;
     setValue(static_cast<int>(std::clamp<long long>(next, std::numeric_limits<int>::min(),
                                                     std::numeric_limits<int>::max())));
 }
@@ -91,7 +100,8 @@ bool TSpinEdit::AcceptsTyped(const QString& text) const {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f)
         return true; // control keys such as Backspace, Ctrl+C, Ctrl+V
     const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    return digit || c == QLatin1Char('+') || c == QLatin1Char('-') || text == QLocale().decimalPoint();
+    return digit || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+           text == QLocale().decimalPoint();
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {

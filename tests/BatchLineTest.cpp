@@ -9,8 +9,8 @@ namespace {
 struct Line {
     const char* name;
     const char* in;
-    const char* out;     // the answer, newline included
-    const char* error;   // empty when the line converts
+    const char* out;   // the answer, newline included
+    const char* error; // empty when the line converts
 };
 
 // clang-format off

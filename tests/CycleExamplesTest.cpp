@@ -57,14 +57,13 @@ TEST_P(WorkedExample, gives_the_published_day_number_and_cycle_position) {
     EXPECT_EQ(r.DayNameIndex, e.dayNameIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, WorkedExample, testing::ValuesIn(Examples),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = 'm';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Dates, WorkedExample, testing::ValuesIn(Examples), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == '-')
+            c = 'm';
+    return name;
+});
 
 TEST(CycleEnds, last_day_is_a_whole_cycle_with_harmonic_one_of_one) {
     const TCycleResult r = CalculateCycle({10, 28, 2011, erAD});
@@ -85,7 +84,8 @@ TEST(CycleEnds, first_day_has_no_harmonic_and_zero_per_cent) {
 }
 
 TEST(CycleEnds, start_day_typed_in_another_year_reads_as_the_start) {
-    for (const TCycleInput input : {TCycleInput{18, 15, 3116, erBC}, TCycleInput{-6, 17, 3114, erBC}}) {
+    for (const TCycleInput input :
+         {TCycleInput{18, 15, 3116, erBC}, TCycleInput{-6, 17, 3114, erBC}}) {
         const TResultTexts t = FormatResults(CalculateCycle(input));
         EXPECT_EQ(t.GreatCycle, "0.0.0.0.0");
         EXPECT_EQ(t.RemainingKin, "1,872,000");
@@ -96,7 +96,8 @@ TEST(CycleEnds, start_day_typed_in_another_year_reads_as_the_start) {
 TEST(CycleEnds, a_whole_cycle_before_the_start_in_another_year_still_folds_to_the_end) {
     // Only the start day itself was mended; far outside the cycle the old rule stays.
     const std::int64_t wholeCycleBefore = CycleStartDay - CycleLength;
-    const auto day = static_cast<std::int32_t>(wholeCycleBefore - GregorianDayNumber(-3115, 1, 1) + 1);
+    const auto day =
+        static_cast<std::int32_t>(wholeCycleBefore - GregorianDayNumber(-3115, 1, 1) + 1);
     const TCycleResult r = CalculateCycle({1, day, 3116, erBC});
     ASSERT_EQ(r.DayNumber, wholeCycleBefore);
     EXPECT_EQ(r.Elapsed, CycleLength);

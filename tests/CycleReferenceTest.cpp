@@ -44,11 +44,10 @@ std::optional<Reference> Literal(TCycleInput in) {
     const std::int32_t y = in.Era == erBC ? c.sub(1, in.Year) : in.Year;
     const std::int32_t m = in.Month, d = in.Day;
     const std::int32_t a = c.sub(m, 14) / 12;
-    const std::int32_t j = c.add(
-        c.sub(c.add(c.mul(1461, c.add(c.add(y, 4800), a)) / 4,
-                    c.mul(367, c.sub(c.sub(m, 2), c.mul(12, a))) / 12),
-              c.mul(3, c.add(c.add(y, 4900), a) / 100) / 4),
-        c.sub(d, 32075));
+    const std::int32_t j = c.add(c.sub(c.add(c.mul(1461, c.add(c.add(y, 4800), a)) / 4,
+                                             c.mul(367, c.sub(c.sub(m, 2), c.mul(12, a))) / 12),
+                                       c.mul(3, c.add(c.add(y, 4900), a) / 100) / 4),
+                                 c.sub(d, 32075));
     const std::int32_t e0 = c.sub(CycleLength, c.sub(CycleEndDay, j));
     const std::int32_t q = c.sub(j, TzolkinBaseDay);
     if (c.overflow)
@@ -72,7 +71,10 @@ std::optional<Reference> Literal(TCycleInput in) {
     r.uinal = e % 360 / 20;
     r.kin = e % 20;
     const std::int32_t bigQ = q / CycleLength;
-    r.range = bigQ < 0 ? crBeforeStart : bigQ > 0 ? crAfterEnd : j < CycleStartDay ? crBeforeStart : crInCycle;
+    r.range = bigQ < 0            ? crBeforeStart
+              : bigQ > 0          ? crAfterEnd
+              : j < CycleStartDay ? crBeforeStart
+                                  : crInCycle;
     return r;
 }
 
@@ -106,12 +108,13 @@ TEST(LiteralFormula, agrees_on_every_field_the_window_can_send) {
 TEST(LiteralFormula, agrees_wherever_32_bits_do_not_overflow) {
     std::mt19937 random(583863);
     std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max());
+                                                    std::numeric_limits<std::int32_t>::max());
     std::uniform_int_distribution<std::int32_t> year(-1'460'000, 1'460'000);
     int compared = 0;
     for (int i = 0; i < 300000; ++i) {
-        const TCycleInput in{any(random) / (1 << (random() % 31)), any(random) / (1 << (random() % 31)),
-                             year(random), random() % 2 ? erBC : erAD};
+        const TCycleInput in{any(random) / (1 << (random() % 31)),
+                             any(random) / (1 << (random() % 31)), year(random),
+                             random() % 2 ? erBC : erAD};
         compared += Literal(in).has_value();
         ExpectSame(in);
     }

@@ -57,8 +57,10 @@ TEST(CycleWalk, every_day_of_the_cycle_follows_the_day_before) {
 }
 
 TEST(CycleWalk, just_outside_the_ends_lies_outside_the_cycle) {
-    const chr::year_month_day before{chr::sys_days{chr::year{-3114} / chr::June / 17} - chr::days{1}};
-    const chr::year_month_day after{chr::sys_days{chr::year{2011} / chr::October / 28} + chr::days{1}};
+    const chr::year_month_day before{chr::sys_days{chr::year{-3114} / chr::June / 17} -
+                                     chr::days{1}};
+    const chr::year_month_day after{chr::sys_days{chr::year{2011} / chr::October / 28} +
+                                    chr::days{1}};
     EXPECT_EQ(CalculateCycle(AsTyped(before)).Range, crBeforeStart);
     EXPECT_EQ(CalculateCycle(AsTyped(after)).Range, crAfterEnd);
 }

@@ -1,5 +1,5 @@
-#include "Cycle.h"
 #include "ResultTexts.h"
+#include "Cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +12,31 @@ TCycleResult AtElapsed(std::int32_t elapsed) {
     return CalculateCycle({6, 17 + elapsed, 3115, erBC});
 }
 
-TEST(ResultTexts, last_day_of_the_cycle) {
-    const TResultTexts t = FormatResults(CalculateCycle({10, 28, 2011, erAD}));
-    EXPECT_EQ(t.GreatCycle, "13.0.0.0.0");
-    EXPECT_EQ(t.ElapsedKin, "1,872,000");
-    EXPECT_EQ(t.ElapsedPercent, "100.00000%");
-    EXPECT_EQ(t.RemainingKin, "0");
-    EXPECT_EQ(t.RemainingPercent, "0.00000%");
-    EXPECT_EQ(t.Harmonic, "(1/1) 1,872,000");
-    EXPECT_EQ(t.Tzolkin, "13  Ahau  (Light, Lord)");
+struct CycleEnd {
+    const char* name;
+    TCycleInput input;
+    std::array<const char*, ResultFieldCount> texts;
+};
+
+class TextsOf : public testing::TestWithParam<CycleEnd> {};
+
+TEST_P(TextsOf, fill_all_seven_fields) {
+    const TResultTexts t = FormatResults(CalculateCycle(GetParam().input));
+    for (std::size_t f = 0; f < ResultFieldCount; ++f)
+        EXPECT_EQ(FieldText(t, TResultField(f)), GetParam().texts[f]) << "field " << f;
 }
 
-TEST(ResultTexts, first_day_of_the_cycle) {
-    const TResultTexts t = FormatResults(AtElapsed(0));
-    EXPECT_EQ(t.GreatCycle, "0.0.0.0.0");
-    EXPECT_EQ(t.ElapsedKin, "0");
-    EXPECT_EQ(t.ElapsedPercent, "0.00000%");
-    EXPECT_EQ(t.RemainingKin, "1,872,000");
-    EXPECT_EQ(t.RemainingPercent, "100.00000%");
-    EXPECT_EQ(t.Harmonic, "Start of Cycle");
-    EXPECT_EQ(t.Tzolkin, "13  Ahau  (Light, Lord)");
-}
+INSTANTIATE_TEST_SUITE_P(
+    CycleEnds, TextsOf,
+    testing::Values(CycleEnd{"last_day",
+                             {10, 28, 2011, erAD},
+                             {"13.0.0.0.0", "1,872,000", "100.00000%", "0", "0.00000%",
+                              "(1/1) 1,872,000", "13  Ahau  (Light, Lord)"}},
+                    CycleEnd{"first_day",
+                             {6, 17, 3115, erBC},
+                             {"0.0.0.0.0", "0", "0.00000%", "1,872,000", "100.00000%",
+                              "Start of Cycle", "13  Ahau  (Light, Lord)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultTexts, second_day_and_a_harmonic_of_three_parts) {
     const TResultTexts second = FormatResults(AtElapsed(1));
@@ -59,17 +63,15 @@ TEST_P(PercentOf, prints_the_rounded_float_with_five_decimals) {
     EXPECT_EQ(t.RemainingPercent, GetParam().remainingText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elapsed, PercentOf,
-                         testing::Values(Percent{1, "0.00005%", "99.99995%"},
-                                         Percent{2, "0.00011%", "99.99989%"},
-                                         Percent{22, "0.00118%", "99.99883%"},
-                                         Percent{113, "0.00604%", "99.99397%"},
-                                         Percent{183, "0.00978%", "99.99023%"},
-                                         Percent{187, "0.00999%", "99.99001%"},
-                                         Percent{43875, "2.34375%", "97.65625%"},
-                                         Percent{936000, "50.00000%", "50.00000%"},
-                                         Percent{1234567, "65.94909%", "34.05091%"},
-                                         Percent{1871999, "99.99995%", "0.00005%"}));
+INSTANTIATE_TEST_SUITE_P(
+    Elapsed, PercentOf,
+    testing::Values(Percent{1, "0.00005%", "99.99995%"}, Percent{2, "0.00011%", "99.99989%"},
+                    Percent{22, "0.00118%", "99.99883%"}, Percent{113, "0.00604%", "99.99397%"},
+                    Percent{183, "0.00978%", "99.99023%"}, Percent{187, "0.00999%", "99.99001%"},
+                    Percent{43875, "2.34375%", "97.65625%"},
+                    Percent{936000, "50.00000%", "50.00000%"},
+                    Percent{1234567, "65.94909%", "34.05091%"},
+                    Percent{1871999, "99.99995%", "0.00005%"}));
 
 TEST(ResultTexts, outside_the_cycle_only_the_range_message) {
     const TResultTexts before = FormatResults(CalculateCycle({6, 16, 3115, erBC}));
@@ -92,8 +94,14 @@ TEST(ResultTexts, comma_separator_only_changes_the_per_cent) {
 
 TEST(GroupThousands, inserts_a_comma_every_three_digits_from_the_right) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},           {"0", "0"},           {"12", "12"},         {"999", "999"},
-        {"1000", "1,000"},  {"14625", "14,625"},  {"936000", "936,000"}, {"1872000", "1,872,000"},
+        {"", ""},
+        {"0", "0"},
+        {"12", "12"},
+        {"999", "999"},
+        {"1000", "1,000"},
+        {"14625", "14,625"},
+        {"936000", "936,000"},
+        {"1872000", "1,872,000"},
         {"2147483647", "2,147,483,647"},
     };
     for (const auto& [in, out] : cases)
@@ -103,11 +111,11 @@ TEST(GroupThousands, inserts_a_comma_every_three_digits_from_the_right) {
 TEST(FormatPercent, rounds_the_exact_float_half_away_from_zero) {
     const std::tuple<float, const char*, const char*> cases[] = {
         {0.0f, ".", "0.00000"},
-        {0.015625f, ".", "0.01563"},   // exactly half: away from zero, not to even
+        {0.015625f, ".", "0.01563"}, // exactly half: away from zero, not to even
         {-0.015625f, ".", "-0.01563"},
         {0.0078125f, ".", "0.00781"},
-        {0.000015f, ".", "0.00001"},   // the float is just below 0.000015
-        {1.000005f, ".", "1.00001"},   // the float is just above 1.000005
+        {0.000015f, ".", "0.00001"}, // the float is just below 0.000015
+        {1.000005f, ".", "1.00001"}, // the float is just above 1.000005
         {100.0f, ".", "100.00000"},
         {12345.678f, ",", "12345,67773"},
         {-0.000001f, ".", "0.00000"},

@@ -2,10 +2,10 @@
 
 #include "Application.h"
 #include "Cycle.h"
-#include "WindowStyle.h"
 #include "IntegerText.h"
 #include "ResultTexts.h"
 #include "SpinEdit.h"
+#include "WindowStyle.h"
 #include "ui_Calc.h"
 
 #include <QDate>
@@ -117,10 +117,18 @@ void TFrmCalc::AfterChange(bool textEmpty) {
         ClearResults();
 }
 
-void TFrmCalc::MonthChange() { WrapChange(ui->Month, 12); }
-void TFrmCalc::DayChange() { WrapChange(ui->Day, 31); }
-void TFrmCalc::YearChange() { AfterChange(ui->Year->Text().isEmpty()); }
-void TFrmCalc::ADBCChange() { AfterChange(false); }
+void TFrmCalc::MonthChange() {
+    WrapChange(ui->Month, 12);
+}
+void TFrmCalc::DayChange() {
+    WrapChange(ui->Day, 31);
+}
+void TFrmCalc::YearChange() {
+    AfterChange(ui->Year->Text().isEmpty());
+}
+void TFrmCalc::ADBCChange() {
+    AfterChange(false);
+}
 
 void TFrmCalc::ACalcClick() {
     const bool automatic = ui->ACalc->isChecked();
@@ -129,14 +137,20 @@ void TFrmCalc::ACalcClick() {
         ClearResults();
 }
 
-void TFrmCalc::CalcBtnClick() { Recalculate(); }
-void TFrmCalc::HelpBtnClick() { Application().HelpJump(ContentsTopic); }
+void TFrmCalc::CalcBtnClick() {
+    Recalculate();
+}
+void TFrmCalc::HelpBtnClick() {
+    Application().HelpJump(ContentsTopic);
+}
 
 void TFrmCalc::InterBtnClick() {
     if (resourcesWindow_)
         resourcesWindow_->exec();
 }
 
-void TFrmCalc::ExitBtnClick() { Application().Terminate(); }
+void TFrmCalc::ExitBtnClick() {
+    Application().Terminate();
+}
 
 } // namespace vuzovazu

@@ -22,8 +22,7 @@ TURL* MakeURL(QObject* owner, const char* name, const char* address, TURL::TURLT
 } // namespace
 
 TExitFrm::TExitFrm(QWidget* parent)
-    : QDialog(parent),
-      URL2(MakeURL(this, "URL2", "author@example.org", TURL::utMailto)),
+    : QDialog(parent), URL2(MakeURL(this, "URL2", "author@example.org", TURL::utMailto)),
       URL3(MakeURL(this, "URL3", "www.example.org/vuzovazu/sites.html", TURL::utHttp)),
       URL4(MakeURL(this, "URL4", "www.example.org/vuzovazu/", TURL::utHttp)),
       URL5(MakeURL(this, "URL5", "contact@example.org", TURL::utMailto)),
@@ -59,11 +58,21 @@ TExitFrm::TExitFrm(QWidget* parent)
 TExitFrm::~TExitFrm() = default;
 
 // Whether a link opened is not shown: the window stays open either way.
-void TExitFrm::Label1Click() { URL2->Open(); }
-void TExitFrm::Label2Click() { URL3->Open(); }
-void TExitFrm::Label3Click() { URL4->Open(); }
-void TExitFrm::Label5Click() { URL5->Open(); }
-void TExitFrm::Button1Click() { close(); }
+void TExitFrm::Label1Click() {
+    URL2->Open();
+}
+void TExitFrm::Label2Click() {
+    URL3->Open();
+}
+void TExitFrm::Label3Click() {
+    URL4->Open();
+}
+void TExitFrm::Label5Click() {
+    URL5->Open();
+}
+void TExitFrm::Button1Click() {
+    close();
+}
 
 // Esc presses Close, as the window's cancel button.
 void TExitFrm::keyPressEvent(QKeyEvent* event) {

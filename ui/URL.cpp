@@ -2,7 +2,6 @@
 
 #include "DesktopOpener.h"
 
-
 namespace vuzovazu {
 
 void TURL::SetURL(const QString& value) {

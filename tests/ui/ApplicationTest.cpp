@@ -22,9 +22,9 @@ void ApplicationTest::error_box_appends_a_full_stop_only_after_characters_that_s
     const std::pair<const char*, const char*> cases[] = {
         {"'' is not a valid integer value", "'' is not a valid integer value."},
         {"Already ended.", "Already ended."},
-        {"Ends in a bang!", "Ends in a bang!"},       // '!' sorts before '.'
-        {"Ends in a comma,", "Ends in a comma,"},     // so does ','
-        {"Ends in a slash/", "Ends in a slash/."},    // '/' sorts after '.'
+        {"Ends in a bang!", "Ends in a bang!"},    // '!' sorts before '.'
+        {"Ends in a comma,", "Ends in a comma,"},  // so does ','
+        {"Ends in a slash/", "Ends in a slash/."}, // '/' sorts after '.'
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {

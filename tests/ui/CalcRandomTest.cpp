@@ -30,15 +30,17 @@ private slots:
 void CalcRandomTest::results_always_match_the_core() {
     test::MessageRecorder boxes;
     TFrmCalc window;
-    TSpinEdit* fields[] = {window.findChild<TSpinEdit*>("Month"), window.findChild<TSpinEdit*>("Day"),
+    TSpinEdit* fields[] = {window.findChild<TSpinEdit*>("Month"),
+                           window.findChild<TSpinEdit*>("Day"),
                            window.findChild<TSpinEdit*>("Year")};
     auto* era = window.findChild<QComboBox*>("ADBC");
     auto* automatic = window.findChild<QCheckBox*>("ACalc");
     auto* calculate = window.findChild<QPushButton*>("CalcBtn");
-    QWidget* results[] = {window.findChild<QLineEdit*>("jMayan"), window.findChild<QLineEdit*>("KinDays"),
-                          window.findChild<QLabel*>("KinLbl1"),   window.findChild<QLineEdit*>("KinLeft"),
-                          window.findChild<QLabel*>("KinLbl2"),   window.findChild<QLineEdit*>("Harmonic"),
-                          window.findChild<QLineEdit*>("Tzolkin")};
+    QWidget* results[] = {
+        window.findChild<QLineEdit*>("jMayan"), window.findChild<QLineEdit*>("KinDays"),
+        window.findChild<QLabel*>("KinLbl1"),   window.findChild<QLineEdit*>("KinLeft"),
+        window.findChild<QLabel*>("KinLbl2"),   window.findChild<QLineEdit*>("Harmonic"),
+        window.findChild<QLineEdit*>("Tzolkin")};
     const auto shown = [&](std::size_t f) {
         if (auto* edit = qobject_cast<QLineEdit*>(results[f]))
             return edit->text();
@@ -47,10 +49,10 @@ void CalcRandomTest::results_always_match_the_core() {
 
     std::mt19937 random(1872000);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
-    const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_9,
-                            Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Backspace, Qt::Key_Delete,
-                            Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_A,
-                            Qt::Key_Period};
+    const Qt::Key keys[] = {Qt::Key_0,      Qt::Key_1,     Qt::Key_2,     Qt::Key_3,
+                            Qt::Key_9,      Qt::Key_Minus, Qt::Key_Plus,  Qt::Key_Backspace,
+                            Qt::Key_Delete, Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Home,
+                            Qt::Key_End,    Qt::Key_A,     Qt::Key_Period};
     bool changedSinceAuto = true;
     int checked = 0;
 
@@ -93,8 +95,8 @@ void CalcRandomTest::results_always_match_the_core() {
             values[i] = TryStrToInt(fields[i]->Text().toStdString());
         if (!automatic->isChecked() || !changedSinceAuto || !values[0] || !values[1] || !values[2])
             continue;
-        const TResultTexts expected = FormatResults(
-            CalculateCycle({*values[0], *values[1], *values[2], EraFromIndex(era->currentIndex())}));
+        const TResultTexts expected = FormatResults(CalculateCycle(
+            {*values[0], *values[1], *values[2], EraFromIndex(era->currentIndex())}));
         for (std::size_t f = 0; f < ResultFieldCount; ++f)
             QCOMPARE(shown(f), QString::fromStdString(FieldText(expected, TResultField(f))));
         ++checked;

@@ -9,11 +9,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vuzovazu;
@@ -122,11 +122,16 @@ void CalcWindowTest::arrows_wrap_month_and_day_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("to");
-    QTest::newRow("month 12 up gives 1") << "Month" << "12" << int(Qt::Key_Up) << "1";
-    QTest::newRow("month 1 down gives 12") << "Month" << "1" << int(Qt::Key_Down) << "12";
-    QTest::newRow("day 31 up gives 1") << "Day" << "31" << int(Qt::Key_Up) << "1";
-    QTest::newRow("day 1 down gives 31") << "Day" << "1" << int(Qt::Key_Down) << "31";
-    QTest::newRow("month 6 up gives 7") << "Month" << "6" << int(Qt::Key_Up) << "7";
+    QTest::newRow("month 12 up gives 1") << "Month"
+                                         << "12" << int(Qt::Key_Up) << "1";
+    QTest::newRow("month 1 down gives 12") << "Month"
+                                           << "1" << int(Qt::Key_Down) << "12";
+    QTest::newRow("day 31 up gives 1") << "Day"
+                                       << "31" << int(Qt::Key_Up) << "1";
+    QTest::newRow("day 1 down gives 31") << "Day"
+                                         << "1" << int(Qt::Key_Down) << "31";
+    QTest::newRow("month 6 up gives 7") << "Month"
+                                        << "6" << int(Qt::Key_Up) << "7";
 }
 
 void CalcWindowTest::arrows_wrap_month_and_day() {
@@ -148,13 +153,27 @@ void CalcWindowTest::typed_texts_wrap_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lone minus in month gives 1") << "Month" << "-" << "1";
-    QTest::newRow("0 in month gives 12") << "Month" << "0" << "12";
-    QTest::newRow("13 in month gives 1") << "Month" << "13" << "1";
-    QTest::newRow("lone plus in day gives 1") << "Day" << "+" << "1";
-    QTest::newRow("0 in day gives 31") << "Day" << "0" << "31";
-    QTest::newRow("32 in day gives 1") << "Day" << "32" << "1";
-    QTest::newRow("14 in month stays while typing") << "Month" << "14" << "14";
+    QTest::newRow("lone minus in month gives 1") << "Month"
+                                                 << "-"
+                                                 << "1";
+    QTest::newRow("0 in month gives 12") << "Month"
+                                         << "0"
+                                         << "12";
+    QTest::newRow("13 in month gives 1") << "Month"
+                                         << "13"
+                                         << "1";
+    QTest::newRow("lone plus in day gives 1") << "Day"
+                                              << "+"
+                                              << "1";
+    QTest::newRow("0 in day gives 31") << "Day"
+                                       << "0"
+                                       << "31";
+    QTest::newRow("32 in day gives 1") << "Day"
+                                       << "32"
+                                       << "1";
+    QTest::newRow("14 in month stays while typing") << "Month"
+                                                    << "14"
+                                                    << "14";
 }
 
 void CalcWindowTest::typed_texts_wrap() {
@@ -279,7 +298,8 @@ void CalcWindowTest::tab_order_follows_the_date_then_the_buttons() {
     QWidget* start = w.Month->Editor();
     QWidget* widget = start;
     do {
-        QWidget* named = qobject_cast<TSpinEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget;
+        QWidget* named =
+            qobject_cast<TSpinEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget;
         if ((widget->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty() &&
             !order.contains(named->objectName()))
             order << named->objectName();
@@ -360,7 +380,8 @@ void CalcWindowTest::help_opens_at_the_contents_or_says_where_it_looked() {
     QVERIFY(boxes.messages[0].text.contains(QStringLiteral("/nonexistent")));
 
     boxes.messages.clear();
-    Application().HelpSearchPath = {QStringLiteral("/nonexistent"), QStringLiteral(VUZOVAZU_HELP_DIR)};
+    Application().HelpSearchPath = {QStringLiteral("/nonexistent"),
+                                    QStringLiteral(VUZOVAZU_HELP_DIR)};
     QTest::mouseClick(w.window.findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
     QVERIFY(boxes.messages.isEmpty());
     THelpViewer* viewer = Application().HelpViewer();

@@ -13,17 +13,6 @@ using namespace vuzovazu;
 
 namespace {
 
-struct RecordingOpener {
-    QStringList opened;
-    RecordingOpener() {
-        SetDesktopOpener([this](const QString& target) {
-            opened << target;
-            return true;
-        });
-    }
-    ~RecordingOpener() { SetDesktopOpener({}); }
-};
-
 // Runs check once the modal window is up, then closes it the way close says.
 void WhileShown(QDialog* window, std::function<void()> check, std::function<void()> close) {
     QTimer::singleShot(0, window, [=] {
@@ -47,16 +36,20 @@ private slots:
 void ExitWindowTest::each_label_opens_exactly_its_target_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("target");
-    QTest::newRow("Label1: the author") << "Label1" << "mailto:author@example.org";
-    QTest::newRow("Label2: the maker's sites") << "Label2" << "http://www.example.org/vuzovazu/sites.html";
-    QTest::newRow("Label3: the web site") << "Label3" << "http://www.example.org/vuzovazu/";
-    QTest::newRow("Label5: the second contact") << "Label5" << "mailto:contact@example.org";
+    QTest::newRow("Label1: the author") << "Label1"
+                                        << "mailto:author@example.org";
+    QTest::newRow("Label2: the maker's sites") << "Label2"
+                                               << "http://www.example.org/vuzovazu/sites.html";
+    QTest::newRow("Label3: the web site") << "Label3"
+                                          << "http://www.example.org/vuzovazu/";
+    QTest::newRow("Label5: the second contact") << "Label5"
+                                                << "mailto:contact@example.org";
 }
 
 void ExitWindowTest::each_label_opens_exactly_its_target() {
     QFETCH(QString, label);
     QFETCH(QString, target);
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     TExitFrm window;
     window.show();
     auto* link = window.findChild<QLabel*>(label);
@@ -69,7 +62,7 @@ void ExitWindowTest::each_label_opens_exactly_its_target() {
 }
 
 void ExitWindowTest::close_and_escape_return_from_the_internet_button() {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     test::MessageRecorder boxes;
     TFrmCalc calc;
     TExitFrm exitFrm(&calc);
@@ -79,7 +72,8 @@ void ExitWindowTest::close_and_escape_return_from_the_internet_button() {
     QCOMPARE(close->text(), QStringLiteral("Close"));
 
     int shown = 0;
-    WhileShown(&exitFrm, [&] { ++shown; }, [&] { QTest::mouseClick(close, Qt::LeftButton); });
+    WhileShown(
+        &exitFrm, [&] { ++shown; }, [&] { QTest::mouseClick(close, Qt::LeftButton); });
     QTest::mouseClick(internet, Qt::LeftButton); // returns when the window closes
     QVERIFY(!exitFrm.isVisible());
 
@@ -105,7 +99,8 @@ void ExitWindowTest::targets_fit_the_old_limit_and_captions_name_roles() {
     QCOMPARE(window.size(), QSize(397, 312));
     for (TURL* url : {window.URL2, window.URL3, window.URL4, window.URL5})
         QVERIFY((TURL::Prefix(url->URLType()) + url->URL()).size() <= 79);
-    QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QStringLiteral("The Author <author@example.org>"));
+    QCOMPARE(window.findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("The Author <author@example.org>"));
     QCOMPARE(window.findChild<QLabel*>("Label5")->text(),
              QStringLiteral("The Second Contact <contact@example.org>"));
 }

@@ -56,16 +56,20 @@ void SpinEditTest::keys_give_text_and_value_data() {
     QTest::newRow("down steps by one") << "5" << keys({Qt::Key_Down}) << "4" << 4 << 1;
     QTest::newRow("up stops at the maximum") << "13" << keys({Qt::Key_Up}) << "13" << 13 << 0;
     QTest::newRow("down stops at the minimum") << "-1" << keys({Qt::Key_Down}) << "-1" << -1 << 0;
-    QTest::newRow("up from a typed value past the end clamps") << "55" << keys({Qt::Key_Up}) << "13" << 13 << 1;
-    QTest::newRow("up from a non-integer steps from the minimum") << "x" << keys({Qt::Key_Up}) << "0" << 0 << 1;
+    QTest::newRow("up from a typed value past the end clamps")
+        << "55" << keys({Qt::Key_Up}) << "13" << 13 << 1;
+    QTest::newRow("up from a non-integer steps from the minimum")
+        << "x" << keys({Qt::Key_Up}) << "0" << 0 << 1;
     QTest::newRow("digits are typed") << "" << typed("12") << "12" << 12 << 2;
     QTest::newRow("signs are typed") << "" << typed("-+") << "-+" << -1 << 2;
     QTest::newRow("a decimal point is typed") << "" << typed("1.") << "1." << -1 << 2;
     QTest::newRow("letters are refused") << "4" << typed("a%") << "4" << 4 << 0;
     QTest::newRow("max length stops a third digit") << "" << typed("123") << "12" << 12 << 2;
     QTest::newRow("typing past the range is not clamped") << "" << typed("99") << "99" << 99 << 2;
-    QTest::newRow("enter is refused") << "7" << keys({Qt::Key_Return, Qt::Key_Enter}) << "7" << 7 << 0;
-    QTest::newRow("backspace empties") << "7" << keys({Qt::Key_End, Qt::Key_Backspace}) << "" << -1 << 1;
+    QTest::newRow("enter is refused")
+        << "7" << keys({Qt::Key_Return, Qt::Key_Enter}) << "7" << 7 << 0;
+    QTest::newRow("backspace empties")
+        << "7" << keys({Qt::Key_End, Qt::Key_Backspace}) << "" << -1 << 1;
 }
 
 void SpinEditTest::keys_give_text_and_value() {
@@ -132,8 +136,8 @@ void SpinEditTest::buttons_step_from_the_value_read_first() {
 }
 
 void SpinEditTest::losing_focus_clamps_integers_and_leaves_other_texts() {
-    const std::pair<const char*, const char*> cases[] = {
-        {"55", "13"}, {"-9", "-1"}, {"7", "7"}, {"-", "-"}, {"", ""}, {"1.", "1."}};
+    const std::pair<const char*, const char*> cases[] = {{"55", "13"}, {"-9", "-1"}, {"7", "7"},
+                                                         {"-", "-"},   {"", ""},     {"1.", "1."}};
     for (const auto& [typed, after] : cases) {
         const auto field = MonthLike(QString::fromLatin1(typed));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Application.h"
+#include "DesktopOpener.h"
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace vuzovazu::test {
@@ -32,6 +34,22 @@ public:
 
 private:
     TApplication::MessageSink previous_;
+};
+
+// Stands in for the desktop's opener for the life of a test, so that no program starts:
+// records every target and answers as told.
+struct RecordingOpener {
+    QStringList opened;
+    bool answer = true;
+    RecordingOpener() {
+        SetDesktopOpener([this](const QString& target) {
+            opened << target;
+            return answer;
+        });
+    }
+    ~RecordingOpener() { SetDesktopOpener({}); }
+    RecordingOpener(const RecordingOpener&) = delete;
+    RecordingOpener& operator=(const RecordingOpener&) = delete;
 };
 
 } // namespace vuzovazu::test

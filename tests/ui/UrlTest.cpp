@@ -1,27 +1,10 @@
-#include "DesktopOpener.h"
 #include "URL.h"
+#include "DesktopOpener.h"
+#include "UiTestSupport.h"
 
 #include <QtTest>
 
 using namespace vuzovazu;
-
-namespace {
-
-// Stands in for the desktop's opener for the life of a test: records every target and
-// answers as told.
-struct RecordingOpener {
-    QStringList opened;
-    bool answer = true;
-    RecordingOpener() {
-        SetDesktopOpener([this](const QString& target) {
-            opened << target;
-            return answer;
-        });
-    }
-    ~RecordingOpener() { SetDesktopOpener({}); }
-};
-
-} // namespace
 
 class UrlTest : public QObject {
     Q_OBJECT
@@ -40,22 +23,31 @@ void UrlTest::each_kind_puts_its_prefix_before_the_address_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("target");
-    QTest::newRow("file") << int(TURL::utFile) << "/srv/example/readme.txt" << "file:///srv/example/readme.txt";
-    QTest::newRow("ftp") << int(TURL::utFtp) << "ftp.example.org/pub" << "ftp://ftp.example.org/pub";
-    QTest::newRow("gopher") << int(TURL::utGopher) << "gopher.example.org" << "gopher://gopher.example.org";
-    QTest::newRow("http") << int(TURL::utHttp) << "www.example.org/a.html" << "http://www.example.org/a.html";
-    QTest::newRow("https") << int(TURL::utHttps) << "www.example.org/" << "https://www.example.org/";
-    QTest::newRow("mailto") << int(TURL::utMailto) << "author@example.org" << "mailto:author@example.org";
-    QTest::newRow("news") << int(TURL::utNews) << "comp.lang.example" << "news:comp.lang.example";
-    QTest::newRow("telnet") << int(TURL::utTelnet) << "bbs.example.org" << "telnet:bbs.example.org";
-    QTest::newRow("wais") << int(TURL::utWais) << "wais.example.org/db" << "wais:wais.example.org/db";
+    QTest::newRow("file") << int(TURL::utFile) << "/srv/example/readme.txt"
+                          << "file:///srv/example/readme.txt";
+    QTest::newRow("ftp") << int(TURL::utFtp) << "ftp.example.org/pub"
+                         << "ftp://ftp.example.org/pub";
+    QTest::newRow("gopher") << int(TURL::utGopher) << "gopher.example.org"
+                            << "gopher://gopher.example.org";
+    QTest::newRow("http") << int(TURL::utHttp) << "www.example.org/a.html"
+                          << "http://www.example.org/a.html";
+    QTest::newRow("https") << int(TURL::utHttps) << "www.example.org/"
+                           << "https://www.example.org/";
+    QTest::newRow("mailto") << int(TURL::utMailto) << "author@example.org"
+                            << "mailto:author@example.org";
+    QTest::newRow("news") << int(TURL::utNews) << "comp.lang.example"
+                          << "news:comp.lang.example";
+    QTest::newRow("telnet") << int(TURL::utTelnet) << "bbs.example.org"
+                            << "telnet:bbs.example.org";
+    QTest::newRow("wais") << int(TURL::utWais) << "wais.example.org/db"
+                          << "wais:wais.example.org/db";
 }
 
 void UrlTest::each_kind_puts_its_prefix_before_the_address() {
     QFETCH(int, type);
     QFETCH(QString, address);
     QFETCH(QString, target);
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     TURL url;
     url.SetURL(address);
     url.SetURLType(TURL::TURLType(type));
@@ -64,14 +56,14 @@ void UrlTest::each_kind_puts_its_prefix_before_the_address() {
 }
 
 void UrlTest::an_empty_address_returns_false_without_asking_the_opener() {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     TURL url;
     QVERIFY(!url.Open());
     QVERIFY(opener.opened.isEmpty());
 }
 
 void UrlTest::a_failing_opener_gives_false() {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     opener.answer = false;
     TURL url;
     url.SetURL(QStringLiteral("www.example.org"));
@@ -80,7 +72,7 @@ void UrlTest::a_failing_opener_gives_false() {
 }
 
 void UrlTest::an_address_with_a_scheme_gets_a_second_one() {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     TURL url;
     url.SetURL(QStringLiteral("https://www.example.org/"));
     url.Open();
@@ -88,7 +80,7 @@ void UrlTest::an_address_with_a_scheme_gets_a_second_one() {
 }
 
 void UrlTest::a_long_target_arrives_whole() {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     TURL url;
     const QString address = QStringLiteral("www.example.org/") + QString(200, QLatin1Char('a')) +
                             QStringLiteral("/end.html");
@@ -110,7 +102,7 @@ void UrlTest::properties_default_to_http_and_store_changes() {
 }
 
 void UrlTest::shell_open_maps_the_answer_onto_result_codes() {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     QVERIFY(ShellOpen(QStringLiteral("http://www.example.org/"), {}, {}, SW_SHOWNOACTIVATE) > 32);
     opener.answer = false;
     QVERIFY(ShellOpen(QStringLiteral("http://www.example.org/"), {}, {}, SW_SHOWNOACTIVATE) <= 32);
