@@ -23,10 +23,6 @@ TApplication::TApplication() {
     };
 }
 
-TApplication::~TApplication() {
-    delete helpViewer_;
-}
-
 void TApplication::ShowException(const QString& message) {
     QString text = message;
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
@@ -53,12 +49,16 @@ void TApplication::HelpJump(const QString& topic) {
                     .arg(HelpFile, QDir::toNativeSeparators(path.join(QLatin1Char('\n'))));
     } else {
         if (!helpViewer_)
-            helpViewer_ = new THelpViewer;
+            helpViewer_ = new THelpViewer(MainForm);
         if (!helpViewer_->Open(found, topic, &error))
             error = QStringLiteral("The help file %1 could not be read: %2").arg(found, error);
     }
     if (!error.isEmpty())
         ShowMessage(QMessageBox::Warning, Title, error);
+}
+
+THelpViewer* TApplication::HelpViewer() const {
+    return helpViewer_;
 }
 
 void TApplication::Terminate() {

@@ -10,8 +10,10 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -25,13 +27,16 @@ public:
     QString HelpFile;           // a bare file name, looked for along HelpSearchPath
     QStringList HelpSearchPath; // beside the program first, then the installed data folder
 
+    // The first window created; windows opened for the application (the help) belong to it
+    // and go with it, before the Qt application object does.
+    QPointer<QWidget> MainForm;
+
     // Where message boxes go; tests replace it to read them without a modal loop.
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)>;
     MessageSink ShowMessage;
 
     TApplication();
-    ~TApplication();
 
     template <typename Handler> void Guard(Handler&& handler) noexcept {
         try {
@@ -50,13 +55,13 @@ public:
     // Opens the help file at its contents, then jumps to topic. When the file cannot be
     // found or read a message says so and the program goes on.
     void HelpJump(const QString& topic);
-    THelpViewer* HelpViewer() const { return helpViewer_; }
+    THelpViewer* HelpViewer() const; // null until help was asked for
 
     void Terminate();
     bool Terminated() const { return terminated_; }
 
 private:
-    THelpViewer* helpViewer_ = nullptr;
+    QPointer<THelpViewer> helpViewer_;
     bool terminated_ = false;
 };
 

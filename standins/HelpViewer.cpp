@@ -12,7 +12,11 @@ namespace {
 const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
 }
 
-THelpViewer::THelpViewer(QWidget* parent) : QTextBrowser(parent) {
+THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
+    // A window of its own even when owned by another; without an owner it goes when closed.
+    setWindowFlag(Qt::Window);
+    if (!owner)
+        setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vuzovazu Help"));
     QFont plain = font();
     plain.setBold(false);

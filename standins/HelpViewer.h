@@ -9,7 +9,7 @@ namespace vuzovazu {
 class THelpViewer : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit THelpViewer(QWidget* parent = nullptr);
+    explicit THelpViewer(QWidget* owner = nullptr);
 
     // Loads file (when not loaded already), shows the contents, then jumps to topic.
     bool Open(const QString& file, const QString& topic, QString* error);

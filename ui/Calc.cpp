@@ -23,6 +23,8 @@ const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
 
 TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFrmCalc>()) {
     ui->setupUi(this);
+    if (!Application().MainForm)
+        Application().MainForm = this;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -100,6 +100,7 @@ private slots:
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
     void hidden_day_name_list_holds_the_twenty_names();
+    void help_window_goes_with_the_calculator_window();
 };
 
 void CalcWindowTest::opens_on_today_with_its_results() {
@@ -397,6 +398,23 @@ void CalcWindowTest::hidden_day_name_list_holds_the_twenty_names() {
     QVERIFY(list->isHidden());
     QCOMPARE(list->count(), 20);
     QCOMPARE(list->item(8)->text(), QStringLiteral("Muluc  (Water)"));
+}
+
+// The help window must not outlive the calculator: deleting it after the Qt application
+// object is gone crashes the program on its way out.
+void CalcWindowTest::help_window_goes_with_the_calculator_window() {
+    MessageRecorder boxes;
+    QPointer<THelpViewer> viewer;
+    {
+        CalcWindow w;
+        Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+        w.window.HelpBtnClick();
+        viewer = Application().HelpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isWindow());
+    }
+    QVERIFY(viewer.isNull());
+    QVERIFY(Application().HelpViewer() == nullptr);
 }
 
 QTEST_MAIN(CalcWindowTest)
