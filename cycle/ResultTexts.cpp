@@ -9,21 +9,22 @@ namespace vuzovazu {
 namespace {
 
 void AppendGrouped(std::string& out, std::string_view digits) {
-    // Built on the stack and appended once: this runs for millions of lines in batch mode.
-    char grouped[64];
-    std::size_t length = 0;
+    // A leading group of 1 to 3 characters, then ", ddd" groups; written into the string's
+    // own storage in one resize, since this runs for millions of lines in batch mode.
     const std::size_t n = digits.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        if (length + 2 > sizeof grouped) { // longer than any number; keep it correct anyway
-            out.append(grouped, length);
-            length = 0;
-        }
-        grouped[length++] = digits[k];
-        const std::size_t following = n - 1 - k;
-        if (following > 0 && following % 3 == 0)
-            grouped[length++] = ',';
+    if (n == 0)
+        return;
+    std::size_t lead = n % 3 == 0 ? 3 : n % 3;
+    const std::size_t at = out.size();
+    out.resize(at + n + (n - 1) / 3);
+    char* p = out.data() + at;
+    const char* d = digits.data();
+    for (std::size_t taken = 0; taken < n; taken += lead, lead = 3) {
+        if (taken > 0)
+            *p++ = ',';
+        for (std::size_t k = 0; k < lead; ++k)
+            *p++ = d[taken + k];
     }
-    out.append(grouped, length);
 }
 
 template <typename Int> std::string_view ToDigits(char (&buffer)[24], Int value) {
