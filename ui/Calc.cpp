@@ -10,9 +10,7 @@
 
 #include <QDate>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 
 namespace vuzovazu {
 
