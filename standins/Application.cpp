@@ -14,8 +14,8 @@ TApplication& Application() {
 }
 
 TApplication::TApplication() {
-    ShowMessage = [](QMessageBox::Icon icon, const QString& caption, const QString& text) {
-        QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    ShowMessage = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        QMessageBox box(icon, caption, text, QMessageBox::Ok, MainForm); // centred on it
         QFont plain = box.font();
         plain.setBold(false);
         box.setFont(plain);
