@@ -13,6 +13,10 @@ struct Line {
     const char* error; // empty when the line converts
 };
 
+void PrintTo(const Line& l, std::ostream* os) {
+    *os << l.name;
+}
+
 // clang-format off
 const Line Lines[] = {
     {"last_day",        "10 28 2011 A.D.",   "13.0.0.0.0\t1,872,000\t100.00000%\t0\t0.00000%\t(1/1) 1,872,000\t13  Ahau  (Light, Lord)\n", ""},

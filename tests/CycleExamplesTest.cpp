@@ -22,6 +22,11 @@ struct Example {
     std::int32_t dayNameIndex;
 };
 
+// Test names show the row, not a dump of its bytes.
+void PrintTo(const Example& e, std::ostream* os) {
+    *os << e.name;
+}
+
 // clang-format off
 const Example Examples[] = {
     {"last_day_of_cycle",          {10, 28, 2011, erAD}, 2455863, crInCycle,     1872000, "13.0.0.0.0", 13, 19},
@@ -109,6 +114,10 @@ struct Harmonic {
     std::int32_t divisor, count, parts;
 };
 
+void PrintTo(const Harmonic& h, std::ostream* os) {
+    *os << "elapsed " << h.elapsed;
+}
+
 class HarmonicOf : public testing::TestWithParam<Harmonic> {};
 
 TEST_P(HarmonicOf, keeps_the_largest_divisor_of_the_series) {
@@ -134,6 +143,10 @@ struct Extreme {
     TCycleInput input;
     TCycleRange range;
 };
+
+void PrintTo(const Extreme& e, std::ostream* os) {
+    *os << e.name;
+}
 
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();

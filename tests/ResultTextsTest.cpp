@@ -18,6 +18,10 @@ struct CycleEnd {
     std::array<const char*, ResultFieldCount> texts;
 };
 
+void PrintTo(const CycleEnd& e, std::ostream* os) {
+    *os << e.name;
+}
+
 class TextsOf : public testing::TestWithParam<CycleEnd> {};
 
 TEST_P(TextsOf, fill_all_seven_fields) {
@@ -51,6 +55,10 @@ struct Percent {
     const char* elapsedText;
     const char* remainingText;
 };
+
+void PrintTo(const Percent& p, std::ostream* os) {
+    *os << "elapsed " << p.elapsed;
+}
 
 class PercentOf : public testing::TestWithParam<Percent> {};
 
