@@ -6,7 +6,7 @@
 
 #include "Cycle.h"
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

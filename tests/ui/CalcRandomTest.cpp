@@ -36,17 +36,6 @@ void CalcRandomTest::results_always_match_the_core() {
     auto* era = window.findChild<QComboBox*>("ADBC");
     auto* automatic = window.findChild<QCheckBox*>("ACalc");
     auto* calculate = window.findChild<QPushButton*>("CalcBtn");
-    QWidget* results[] = {
-        window.findChild<QLineEdit*>("jMayan"), window.findChild<QLineEdit*>("KinDays"),
-        window.findChild<QLabel*>("KinLbl1"),   window.findChild<QLineEdit*>("KinLeft"),
-        window.findChild<QLabel*>("KinLbl2"),   window.findChild<QLineEdit*>("Harmonic"),
-        window.findChild<QLineEdit*>("Tzolkin")};
-    const auto shown = [&](std::size_t f) {
-        if (auto* edit = qobject_cast<QLineEdit*>(results[f]))
-            return edit->text();
-        return static_cast<QLabel*>(results[f])->text();
-    };
-
     std::mt19937 random(1872000);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     const Qt::Key keys[] = {Qt::Key_0,      Qt::Key_1,     Qt::Key_2,     Qt::Key_3,
@@ -95,10 +84,9 @@ void CalcRandomTest::results_always_match_the_core() {
             values[i] = TryStrToInt(fields[i]->Text().toStdString());
         if (!automatic->isChecked() || !changedSinceAuto || !values[0] || !values[1] || !values[2])
             continue;
-        const TResultTexts expected = FormatResults(CalculateCycle(
-            {*values[0], *values[1], *values[2], EraFromIndex(era->currentIndex())}));
-        for (std::size_t f = 0; f < ResultFieldCount; ++f)
-            QCOMPARE(shown(f), QString::fromStdString(FieldText(expected, TResultField(f))));
+        QCOMPARE(test::ShownResults(window),
+                 test::CoreResults(
+                     {*values[0], *values[1], *values[2], EraFromIndex(era->currentIndex())}));
         ++checked;
     }
     QVERIFY2(checked > 1000, qPrintable(QStringLiteral("only %1 steps checked").arg(checked)));

@@ -31,21 +31,8 @@ struct CalcWindow {
     QCheckBox* ACalc = window.findChild<QCheckBox*>("ACalc");
     QPushButton* CalcBtn = window.findChild<QPushButton*>("CalcBtn");
 
-    // In the order of TResultTexts.
-    QString Result(TResultField field) const {
-        static const char* const names[] = {"jMayan",  "KinDays",  "KinLbl1", "KinLeft",
-                                            "KinLbl2", "Harmonic", "Tzolkin"};
-        const QWidget* w = window.findChild<QWidget*>(names[field]);
-        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
-            return edit->text();
-        return qobject_cast<const QLabel*>(w)->text();
-    }
-    QStringList Results() const {
-        QStringList all;
-        for (std::size_t f = 0; f < ResultFieldCount; ++f)
-            all << Result(TResultField(f));
-        return all;
-    }
+    QStringList Results() const { return test::ShownResults(window); }
+    QString Result(TResultField field) const { return Results()[field]; }
     void SetDate(int month, int day, int year, TEra era) {
         ADBC->setCurrentIndex(era == erBC ? 1 : 0);
         Month->setText(QString::number(month));
@@ -55,11 +42,7 @@ struct CalcWindow {
 };
 
 QStringList Expected(int month, int day, int year, TEra era) {
-    const TResultTexts texts = FormatResults(CalculateCycle({month, day, year, era}));
-    QStringList all;
-    for (std::size_t f = 0; f < ResultFieldCount; ++f)
-        all << QString::fromStdString(FieldText(texts, TResultField(f)));
-    return all;
+    return test::CoreResults({month, day, year, era});
 }
 
 const QStringList Empty(7, QString());
