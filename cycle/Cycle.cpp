@@ -1,15 +1,10 @@
 #include "Cycle.h"
 
-#include <limits>
+#include "Percent.h"
 
 namespace vuzovazu {
 
 namespace {
-
-// The per cent values are defined through the 80-bit extended format; on a platform whose
-// long double is narrower the last printed digit could change.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the per cent values need the x87 80-bit extended format");
 
 // Result in [0, n). C++ division truncates toward zero and the remainder takes the sign of the
 // dividend, as the day-number formula expects; only the cyclic counts need a floor.
@@ -27,13 +22,6 @@ constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
     if (elapsed > CycleLength)
         return FloorMod(elapsed - 1, CycleLength) + 1;
     return elapsed;
-}
-
-void SetPercent(TCycleResult& r) {
-    constexpr long double reciprocal = 1.0L / CycleLength;
-    const std::int32_t hundredths = r.Elapsed * 100; // at most 187,200,000
-    r.ElapsedPercent = static_cast<float>(static_cast<long double>(hundredths) * reciprocal);
-    r.RemainingPercent = static_cast<float>(100.0L - static_cast<long double>(r.ElapsedPercent));
 }
 
 // Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed.
@@ -84,7 +72,8 @@ TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     r.Elapsed = static_cast<std::int32_t>(elapsed);
     r.Remaining = CycleLength - r.Elapsed;
 
-    SetPercent(r);
+    r.ElapsedPercent = ElapsedPercentOf(r.Elapsed);
+    r.RemainingPercent = RemainingPercentOf(r.ElapsedPercent);
     SetHarmonic(r);
     SetLongCount(r);
 

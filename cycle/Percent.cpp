@@ -1,0 +1,94 @@
+#include "Percent.h"
+
+#include "Cycle.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace vuzovazu {
+
+namespace {
+
+// 1 / CycleLength rounded to the extended format: significand x 2^exponent, with the
+// significand's top bit set. 2^84 / 1,872,000 = 10,332,699,312,945,548,501.76..., so the
+// nearest 64-bit significand is the next integer up.
+constexpr std::uint64_t ReciprocalSignificand = 0x8f65'1f47'b70a'ccd6;
+constexpr int ReciprocalExponent = -84;
+constexpr int ExtendedDigits = 64;
+static_assert(std::bit_width(ReciprocalSignificand) == ExtendedDigits);
+
+// A 128-bit unsigned integer in two words; not every 32-bit target has __int128.
+struct Wide {
+    std::uint64_t hi = 0;
+    std::uint64_t lo = 0;
+};
+
+Wide Multiply(std::uint32_t a, std::uint64_t b) {
+    const std::uint64_t low = std::uint64_t{a} * (b & 0xffff'ffff); // < 2^64
+    const std::uint64_t high = std::uint64_t{a} * (b >> 32);        // < 2^64, weight 2^32
+    const std::uint64_t lo = low + (high << 32);
+    return {(high >> 32) + (lo < low ? 1 : 0), lo};
+}
+
+int BitWidth(Wide x) {
+    return x.hi != 0 ? 64 + std::bit_width(x.hi) : std::bit_width(x.lo);
+}
+
+bool Bit(Wide x, int n) { // n in [0, 127]
+    return n >= 64 ? (x.hi >> (n - 64)) & 1 : (x.lo >> n) & 1;
+}
+
+bool AnyBitBelow(Wide x, int n) { // bits [0, n), n in [0, 127]
+    if (n <= 0)
+        return false;
+    if (n < 64)
+        return (x.lo & ((std::uint64_t{1} << n) - 1)) != 0;
+    return x.lo != 0 || (x.hi & ((std::uint64_t{1} << (n - 64)) - 1)) != 0;
+}
+
+std::uint64_t ShiftRight(Wide x, int n) { // n in [1, 127]; the result must fit in 64 bits
+    return n >= 64 ? x.hi >> (n - 64) : (x.lo >> n) | (x.hi << (64 - n));
+}
+
+// Rounds x to at most `bits` significant bits (bits in [1, 64]), to nearest with ties to even,
+// as the floating-point unit does; the bits dropped are added to exponent.
+std::uint64_t RoundToBits(Wide x, int bits, int& exponent) {
+    const int width = BitWidth(x);
+    if (width <= bits)
+        return x.lo; // exact already; x.hi is 0 since bits <= 64
+    const int dropped = width - bits;
+    std::uint64_t kept = ShiftRight(x, dropped);
+    const bool half = Bit(x, dropped - 1);
+    if (half && (AnyBitBelow(x, dropped - 1) || (kept & 1) != 0))
+        ++kept;
+    exponent += dropped;
+    // Rounding up from all ones carries into one more bit: 1 followed by zeros, one shorter.
+    const std::uint64_t overflow = bits == 64 ? 0 : std::uint64_t{1} << bits;
+    if (kept == overflow) {
+        kept = std::uint64_t{1} << (bits - 1);
+        ++exponent;
+    }
+    return kept;
+}
+
+} // namespace
+
+float ElapsedPercentOf(std::int32_t elapsed) noexcept {
+    const auto hundredths = static_cast<std::uint32_t>(elapsed) * 100u; // at most 187,200,000
+    int exponent = ReciprocalExponent;
+    const std::uint64_t extended =
+        RoundToBits(Multiply(hundredths, ReciprocalSignificand), ExtendedDigits, exponent);
+    const std::uint64_t single =
+        RoundToBits(Wide{0, extended}, std::numeric_limits<float>::digits, exponent);
+    // At most 24 bits, and 2^-38 <= result <= 100 for a non-zero count: exact in a float.
+    return std::ldexp(static_cast<float>(single), exponent);
+}
+
+float RemainingPercentOf(float elapsedPercent) noexcept {
+    // A float in [2^-38, 100] has its bits between 2^6 and 2^-38: 45 bits, so 100 minus it is
+    // exact in a double as it is in extended precision, and the one rounding is to float.
+    return static_cast<float>(100.0 - static_cast<double>(elapsedPercent));
+}
+
+} // namespace vuzovazu
