@@ -2,6 +2,7 @@
 // calendar and against the invariants that tie one day to the next.
 
 #include "Cycle.h"
+#include "LongCount.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,13 @@ TEST(CycleWalk, every_day_of_the_cycle_follows_the_day_before) {
         const std::int32_t recombined =
             r.Baktun * 144000 + r.Katun * 7200 + r.Tun * 360 + r.Uinal * 20 + r.Kin;
         ASSERT_EQ(recombined, r.Elapsed);
+        ASSERT_EQ(ElapsedOf({r.Baktun, r.Katun, r.Tun, r.Uinal, r.Kin}), r.Elapsed);
+        // And back: the Long Count's day is the date the walk is on.
+        const TCycleInput back = DateOfElapsed(days);
+        const TCycleInput typed = AsTyped(chr::year_month_day{d});
+        ASSERT_TRUE(back.Month == typed.Month && back.Day == typed.Day && back.Year == typed.Year &&
+                    back.Era == typed.Era)
+            << "on day " << days << " of the cycle";
         ASSERT_TRUE(r.Katun < 20 && r.Tun < 20 && r.Uinal < 18 && r.Kin < 20);
         if (days > 0) {
             ASSERT_EQ(r.TzolkinNumber, previous.TzolkinNumber % 13 + 1);
@@ -63,6 +71,22 @@ TEST(CycleWalk, just_outside_the_ends_lies_outside_the_cycle) {
                                     chr::days{1}};
     EXPECT_EQ(CalculateCycle(AsTyped(before)).Range, crBeforeStart);
     EXPECT_EQ(CalculateCycle(AsTyped(after)).Range, crAfterEnd);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GregorianDate, agrees_with_the_standard_library_far_outside_the_cycle_too) {
+    // Steps of a prime number of days reach every day of the month and every leap rule.
+    for (std::int64_t j = -3'000'000; j <= 40'000'000; j += 997) {
+        const chr::year_month_day ymd{chr::sys_days{chr::days{j - UnixEpochDayNumber}}};
+        const TCivilDate date = GregorianDate(j);
+        ASSERT_EQ(date.Year, static_cast<int>(ymd.year())) << j;
+        ASSERT_EQ(date.Month, static_cast<std::int32_t>(static_cast<unsigned>(ymd.month()))) << j;
+        ASSERT_EQ(date.Day, static_cast<std::int32_t>(static_cast<unsigned>(ymd.day()))) << j;
+        ASSERT_EQ(GregorianDayNumber(date.Year, date.Month, date.Day), j);
+    }
 }
 
 } // namespace
