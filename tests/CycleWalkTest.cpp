@@ -78,16 +78,18 @@ TEST(CycleWalk, just_outside_the_ends_lies_outside_the_cycle) {
 namespace {
 
 TEST(GregorianDate, agrees_with_the_standard_library_far_outside_the_cycle_too) {
-    // Steps of a prime number of days reach every day of the month and every leap rule.
-    for (std::int64_t j = -3'000'000; j <= 40'000'000; j += 997) {
+    // Steps of a prime number of days reach every day of the month and every leap rule;
+    // the range is what std::chrono::year holds.
+    for (std::int64_t j = -3'000'000; j <= 13'000'000; j += 997) {
         const chr::year_month_day ymd{chr::sys_days{chr::days{j - UnixEpochDayNumber}}};
         const TCivilDate date = GregorianDate(j);
         ASSERT_EQ(date.Year, static_cast<int>(ymd.year())) << j;
         ASSERT_EQ(date.Month, static_cast<std::int32_t>(static_cast<unsigned>(ymd.month()))) << j;
         ASSERT_EQ(date.Day, static_cast<std::int32_t>(static_cast<unsigned>(ymd.day()))) << j;
         // The forward formula truncates its divisions, which is right only from 4801 B.C. on.
-        if (j >= 0)
+        if (j >= 0) {
             ASSERT_EQ(GregorianDayNumber(date.Year, date.Month, date.Day), j);
+        }
     }
 }
 
