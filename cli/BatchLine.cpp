@@ -1,9 +1,10 @@
 #include "BatchLine.h"
 
 #include "IntegerText.h"
-#include "ResultTexts.h"
+#include "MessageText.h"
 
 #include <array>
+#include <cstring>
 
 namespace vuzovazu {
 
@@ -25,8 +26,11 @@ constexpr bool IsBlank(char c) {
 }
 
 // Splits on blanks into at most N words; N one more than wanted tells "too many" from "enough".
+// A carriage return before the newline (files written on Windows) is no part of the line.
 template <std::size_t N>
 std::size_t SplitWords(std::string_view line, std::array<std::string_view, N>& words) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     std::size_t count = 0;
     const char* p = line.data();
     const char* const end = p + line.size();
@@ -43,25 +47,37 @@ std::size_t SplitWords(std::string_view line, std::array<std::string_view, N>& w
     return count;
 }
 
+std::string FieldCountError(std::string_view expected, std::size_t found, std::size_t most) {
+    std::string error = "expected ";
+    error.append(expected).append(", found ");
+    if (found > most)
+        return error.append("more than ")
+            .append(most == 1 ? "one field" : std::to_string(most) + " fields");
+    return error.append(std::to_string(found)).append(found == 1 ? " field" : " fields");
+}
+
+struct TDigitPlace {
+    std::string_view name;
+    std::int32_t largest;
+};
+constexpr std::array<TDigitPlace, 5> DigitPlaces{
+    {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
+
+char* WriteText(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
 } // namespace
 
 std::optional<TEra> ParseEra(std::string_view text) noexcept {
+    if (text.size() != 2 && text.size() != 4)
+        return std::nullopt;
     if (EqualsIgnoringCase(text, "A.D.") || EqualsIgnoringCase(text, "AD"))
         return erAD;
     if (EqualsIgnoringCase(text, "B.C.") || EqualsIgnoringCase(text, "BC"))
         return erBC;
     return std::nullopt;
-}
-
-void AppendBatchAnswer(std::string& out, const TCycleInput& input,
-                       std::string_view decimalSeparator) {
-    const TCycleResult result = CalculateCycle(input);
-    for (std::size_t f = 0; f < ResultFieldCount; ++f) {
-        if (f > 0)
-            out += '\t';
-        AppendResultText(out, result, static_cast<TResultField>(f), decimalSeparator);
-    }
-    out += '\n';
 }
 
 bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
@@ -70,45 +86,143 @@ bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
     for (std::size_t i = 0; i < 3; ++i) {
         const auto value = TryStrToInt(words[i]);
         if (!value) {
-            error = InvalidIntegerMessage(words[i]);
+            error = Quoted(words[i]) + " is not a valid integer value";
             return false;
         }
         *numbers[i] = *value;
     }
+    input.Era = erAD;
     if (words.size() < 4)
         return true;
     const auto era = ParseEra(words[3]);
     if (!era) {
-        error.assign(1, '\'').append(words[3]).append("' is not an era (A.D., AD, B.C. or BC)");
+        error = Quoted(words[3]) + " is not an era (A.D., AD, B.C. or BC)";
         return false;
     }
     input.Era = *era;
     return true;
 }
 
-bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
-                      std::string& error) {
-    if (!line.empty() && line.back() == '\r') // files written on Windows
-        line.remove_suffix(1);
+std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& error) {
+    std::array<std::int32_t, 5> digits{};
+    std::string_view rest = text;
+    for (std::size_t i = 0; i < DigitPlaces.size(); ++i) {
+        const std::size_t dot = rest.find('.');
+        if ((dot == std::string_view::npos) != (i + 1 == DigitPlaces.size())) {
+            error = Quoted(text) + " is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)";
+            return std::nullopt;
+        }
+        const std::string_view digit = rest.substr(0, dot);
+        rest.remove_prefix(dot == std::string_view::npos ? rest.size() : dot + 1);
+        const TDigitPlace& place = DigitPlaces[i];
+        const std::string range = " is out of range (0 to " + std::to_string(place.largest) + ")";
+        if (digit.empty() || digit.find_first_not_of("0123456789") != std::string_view::npos) {
+            error = std::string(place.name) + " " + Quoted(digit) + " is not a number";
+            return std::nullopt;
+        }
+        const std::size_t significant = std::min(digit.find_first_not_of('0'), digit.size());
+        if (digit.size() - significant > 2) { // no more digits than 99 has, leading zeros aside
+            error = std::string(place.name) + " " + Quoted(digit) + range;
+            return std::nullopt;
+        }
+        digits[i] =
+            *TryStrToInt(digit.substr(significant).empty() ? "0" : digit.substr(significant));
+        if (digits[i] > place.largest) {
+            error = std::string(place.name) + " " + std::to_string(digits[i]) + range;
+            return std::nullopt;
+        }
+    }
+    const TLongCount count{digits[0], digits[1], digits[2], digits[3], digits[4]};
+    if (ElapsedOf(count) > CycleLength) {
+        error = Quoted(text) + " is after 13.0.0.0.0, the last day of the Great Cycle";
+        return std::nullopt;
+    }
+    return count;
+}
 
+std::string DateText(const TCycleInput& date) {
+    return std::to_string(date.Month) + " " + std::to_string(date.Day) + " " +
+           std::to_string(date.Year) + (date.Era == erBC ? " B.C." : " A.D.");
+}
+
+// The batch tool's hot path: a line of three plain numbers of up to nine digits and an era
+// word is read in one pass. Anything else (signs, "$", longer numbers, errors) returns false
+// and is read again the general way, which gives the same answer.
+bool ReadPlainDate(std::string_view line, TCycleInput& input) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    std::int32_t* numbers[] = {&input.Month, &input.Day, &input.Year};
+    for (std::int32_t* number : numbers) {
+        while (p != end && IsBlank(*p))
+            ++p;
+        const char* const start = p;
+        std::int32_t value = 0;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p)
+            value = value * 10 + (*p - '0');
+        if (p == start || p - start > 9 || p == end || !IsBlank(*p))
+            return false;
+        *number = value;
+    }
+    while (p != end && IsBlank(*p))
+        ++p;
+    const char* const start = p;
+    while (p != end && !IsBlank(*p) && *p != '\r')
+        ++p;
+    const auto era = ParseEra(std::string_view(start, static_cast<std::size_t>(p - start)));
+    if (!era)
+        return false;
+    while (p != end && (IsBlank(*p) || (*p == '\r' && p + 1 == end)))
+        ++p;
+    input.Era = *era;
+    return p == end;
+}
+
+char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
+                     std::string& error) {
+    error.clear();
+    TCycleInput input;
+    if (ReadPlainDate(line, input)) {
+        p = WriteResultLine(p, CalculateCycle(input), decimalSeparator, '\t');
+        *p++ = '\n';
+        return p;
+    }
     std::array<std::string_view, 5> words;
     const std::size_t count = SplitWords(line, words);
-    const auto fail = [&](std::string reason) {
-        out.append(ResultFieldCount - 1, '\t');
-        out += '\n';
-        error = std::move(reason);
-        return false;
-    };
-    if (count != 4)
-        return fail(count < 4 ? "expected MONTH DAY YEAR ERA, found " + std::to_string(count) +
-                                    " field" + (count == 1 ? "" : "s")
-                              : "expected MONTH DAY YEAR ERA, found more than 4 fields");
+    if (count < 3 || count > 4) {
+        if (count != 0) // a blank line is answered in kind and is no error
+            error = FieldCountError("MONTH DAY YEAR [ERA]", count, 4);
+    } else if (ParseDateWords(std::span(words).first(count), input, error)) {
+        p = WriteResultLine(p, CalculateCycle(input), decimalSeparator, '\t');
+        *p++ = '\n';
+        return p;
+    }
+    std::memset(p, '\t', ResultFieldCount - 1);
+    p += ResultFieldCount - 1;
+    *p++ = '\n';
+    return p;
+}
 
-    TCycleInput input;
-    if (!ParseDateWords(std::span(words).first(4), input, error))
-        return fail(std::move(error));
-    AppendBatchAnswer(out, input, decimalSeparator);
-    return true;
+char* AnswerLongCountLine(char* p, std::string_view line, std::string& error) {
+    error.clear();
+    std::array<std::string_view, 2> words;
+    const std::size_t count = SplitWords(line, words);
+    if (count > 1) {
+        error = FieldCountError("one Long Count", count, 1);
+    } else if (count == 1) {
+        if (const auto longCount = ParseLongCount(words[0], error))
+            p = WriteText(p, DateText(DateOfElapsed(ElapsedOf(*longCount))));
+    }
+    *p++ = '\n';
+    return p;
+}
+
+bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
+                      std::string& error) {
+    const std::size_t at = out.size();
+    out.resize(at + MaxAnswerLength + 2 * decimalSeparator.size());
+    char* const end = AnswerDateLine(out.data() + at, line, decimalSeparator, error);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return error.empty();
 }
 
 } // namespace vuzovazu

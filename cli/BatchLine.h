@@ -1,10 +1,16 @@
 #pragma once
 
-// One line of the batch format: "MONTH DAY YEAR ERA", blank-separated, in; the seven result
-// texts joined by tabs, out. A line that cannot be read still gives exactly one output line
-// (seven empty fields), so output line N always answers input line N.
+// One line of the batch formats, in and out. Every input line gives exactly one output line,
+// so output line N always answers input line N:
+// - dates: "MONTH DAY YEAR [ERA]", blank-separated, in; the seven result texts joined by
+//   tabs, out. A line that cannot be read gives seven empty fields.
+// - Long Counts: "BAKTUN.KATUN.TUN.UINAL.KIN" in; "MONTH DAY YEAR ERA" out. A line that
+//   cannot be read gives an empty line.
+// A blank line is answered with the empty answer and is no error.
 
 #include "Cycle.h"
+#include "LongCount.h"
+#include "ResultTexts.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,18 +23,29 @@ namespace vuzovazu {
 // "A.D.", "AD", "B.C." or "BC", in any case.
 std::optional<TEra> ParseEra(std::string_view text) noexcept;
 
-// Reads MONTH DAY YEAR and, when there are four words, ERA. Sets error and returns false when
-// a number is not an integer or the era is unknown.
+// Reads MONTH DAY YEAR and, when there is a fourth word, ERA (A.D. when absent). Sets error
+// and returns false when a number is not an integer or the era is unknown.
 bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
                     std::string& error);
 
-// Appends the answer line, newline included. On a line it cannot read it appends the empty
-// answer, sets error to the reason and returns false.
+// "12.19.8.4.2": five decimal digits of the Long Count in their ranges, at most 13.0.0.0.0.
+// Sets error, naming the bad digit, and returns nothing otherwise.
+std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& error);
+
+// "3 21 2000 A.D."
+std::string DateText(const TCycleInput& date);
+
+// Room an answer line needs at most, newline included, besides twice the decimal separator.
+inline constexpr std::size_t MaxAnswerLength = ResultFieldCount * (MaxResultTextLength + 1);
+
+// Write the answer to one input line at p and return its end. On a line that cannot be read
+// they write the empty answer and set error to the reason; otherwise error is left empty.
+char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
+                     std::string& error);
+char* AnswerLongCountLine(char* p, std::string_view line, std::string& error);
+
+// AnswerDateLine appended to a string; true when the line was read.
 bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
                       std::string& error);
-
-// Appends the seven texts for an input, tab-separated, and a newline.
-void AppendBatchAnswer(std::string& out, const TCycleInput& input,
-                       std::string_view decimalSeparator);
 
 } // namespace vuzovazu

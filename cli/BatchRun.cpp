@@ -1,89 +1,98 @@
 #include "BatchRun.h"
 
 #include "BatchLine.h"
+#include "LineSplitter.h"
+#include "Output.h"
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace vuzovazu {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 1 << 20;
+constexpr std::size_t ReadSize = std::size_t{1} << 18;
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
+// Waits for a non-blocking descriptor instead of taking EAGAIN for an error.
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0)
+            return n;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return n;
+        pollfd ready{fd, POLLIN, 0};
+        ::poll(&ready, 1, -1);
     }
-    return true;
 }
 
 } // namespace
 
-int RunBatch(int inFd, int outFd, std::FILE* err, std::string_view decimalSeparator,
-             std::string_view programName) {
-    std::string pending; // input read but not yet ended by a newline
-    std::string out;
+int RunBatch(int inFd, int outFd, std::FILE* err, TBatchInput input,
+             std::string_view decimalSeparator, std::string_view programName) {
+    return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
+                    outFd, err, input, decimalSeparator, programName);
+}
+
+int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
+             std::string_view decimalSeparator, std::string_view programName) {
+    TOutput out(outFd);
+    TLineSplitter splitter;
     std::string error;
-    out.reserve(ChunkSize + 4096);
     std::size_t lineNumber = 0;
     bool anyFailed = false;
-    bool writeFailed = false;
-
-    const auto convert = [&](std::string_view line) {
+    const std::size_t room = MaxAnswerLength + 2 * decimalSeparator.size();
+    const std::string TooLong =
+        "too long (more than " + std::to_string(TLineSplitter::MaxLineLength) + " bytes)";
+    const auto report = [&](const char* what) {
+        std::fprintf(err, "%.*s: line %zu: %s\n", int(programName.size()), programName.data(),
+                     lineNumber, what);
+        anyFailed = true;
+    };
+    const auto answer = [&](std::string_view line, bool tooLong) {
         ++lineNumber;
-        if (!ConvertBatchLine(line, decimalSeparator, out, error)) {
-            anyFailed = true;
-            std::fprintf(err, "%.*s: line %zu: %s\n", int(programName.size()), programName.data(),
-                         lineNumber, error.c_str());
-        }
-        if (out.size() >= ChunkSize) {
-            writeFailed = writeFailed || !WriteAll(outFd, out);
-            out.clear();
-        }
+        char* p = out.Reserve(room);
+        // A line too long is answered as a blank one would be, but is an error.
+        p = input == TBatchInput::Dates
+                ? AnswerDateLine(p, tooLong ? std::string_view() : line, decimalSeparator, error)
+                : AnswerLongCountLine(p, tooLong ? std::string_view() : line, error);
+        out.Commit(p);
+        if (tooLong)
+            report(TooLong.c_str());
+        else if (!error.empty())
+            report(error.c_str());
     };
 
-    std::string chunk(ChunkSize, '\0');
+    std::vector<char> chunk(ReadSize);
     for (;;) {
-        const ssize_t n = ::read(inFd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (!out.Flush())
+            break;
+        const ssize_t n = read(chunk.data(), chunk.size());
         if (n < 0) {
             std::fprintf(err, "%.*s: cannot read standard input: %s\n", int(programName.size()),
                          programName.data(), std::strerror(errno));
             anyFailed = true;
             break;
         }
-        if (n == 0)
+        if (n == 0) {
+            splitter.Finish(answer);
+            out.Flush();
             break;
-        std::string_view data(chunk.data(), static_cast<std::size_t>(n));
-        for (std::size_t eol; (eol = data.find('\n')) != std::string_view::npos;) {
-            if (pending.empty()) {
-                convert(data.substr(0, eol));
-            } else {
-                pending.append(data.substr(0, eol));
-                convert(pending);
-                pending.clear();
-            }
-            data.remove_prefix(eol + 1);
         }
-        pending.append(data);
+        splitter.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)), answer);
     }
-    if (!pending.empty())
-        convert(pending); // a last line without its newline
-    writeFailed = writeFailed || !WriteAll(outFd, out);
-    if (writeFailed)
+    if (out.Failed()) {
         std::fprintf(err, "%.*s: cannot write standard output: %s\n", int(programName.size()),
-                     programName.data(), std::strerror(errno));
-    return anyFailed || writeFailed ? 1 : 0;
+                     programName.data(), std::strerror(out.Error()));
+        return 1;
+    }
+    return anyFailed ? 1 : 0;
 }
 
 } // namespace vuzovazu

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string_view>
+#include <sys/types.h>
 
 namespace vuzovazu {
 
-// Converts every line read from inFd and writes one answer line per input line to outFd;
-// reasons for unreadable lines go to err as "line N: ...". Returns the exit status:
-// 0, or 1 when any line failed or the output could not be written.
-int RunBatch(int inFd, int outFd, std::FILE* err, std::string_view decimalSeparator,
-             std::string_view programName);
+enum class TBatchInput { Dates, LongCounts };
+
+// Answers every line read from inFd with one line on outFd; reasons for unreadable lines go
+// to err as "PROGRAM: line N: ...". Output waiting in the buffer is written before each read
+// that could block, so a co-process gets each answer at once. The first failure to write
+// ends the run without reading further. Returns the exit status: 0, or 1 when a line could
+// not be read or the output could not be written.
+int RunBatch(int inFd, int outFd, std::FILE* err, TBatchInput input,
+             std::string_view decimalSeparator, std::string_view programName);
+
+// The same, reading through read, which behaves as read(2) does.
+using TReadFunction = std::function<ssize_t(char* buffer, std::size_t size)>;
+int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
+             std::string_view decimalSeparator, std::string_view programName);
 
 } // namespace vuzovazu

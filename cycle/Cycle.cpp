@@ -2,6 +2,9 @@
 
 #include "Percent.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace vuzovazu {
 
 namespace {
@@ -24,17 +27,17 @@ constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
     return elapsed;
 }
 
-// Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed.
+// Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed. The divisors are
+// HarmonicBase times a power of two, so the largest one that divides is HarmonicBase times
+// the largest power of two in Elapsed / HarmonicBase, at most 2^7.
 void SetHarmonic(TCycleResult& r) {
-    if (r.Elapsed == 0)
+    if (r.Elapsed == 0 || r.Elapsed % HarmonicBase != 0)
         return;
-    for (std::int32_t divisor = HarmonicBase; divisor <= CycleLength; divisor *= 2) {
-        if (r.Elapsed % divisor == 0) {
-            r.HarmonicDivisor = divisor;
-            r.HarmonicCount = r.Elapsed / divisor;
-            r.HarmonicParts = CycleLength / divisor;
-        }
-    }
+    const auto multiple = static_cast<std::uint32_t>(r.Elapsed / HarmonicBase); // [1, 128]
+    const int doublings = std::min(std::countr_zero(multiple), 7);
+    r.HarmonicDivisor = HarmonicBase << doublings;
+    r.HarmonicCount = r.Elapsed / r.HarmonicDivisor;
+    r.HarmonicParts = CycleLength / r.HarmonicDivisor;
 }
 
 void SetLongCount(TCycleResult& r) {

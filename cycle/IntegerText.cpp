@@ -38,6 +38,16 @@ std::optional<std::int64_t> ParseMagnitude(std::string_view digits, int base, st
 
 std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept {
     constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+    // Up to nine plain decimal digits, the batch tool's every number: no limit can be passed.
+    if (!text.empty() && text.size() <= 9 && text.front() >= '0' && text.front() <= '9') {
+        std::int32_t value = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string_view::npos)
         return std::nullopt;

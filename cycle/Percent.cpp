@@ -3,7 +3,6 @@
 #include "Cycle.h"
 
 #include <bit>
-#include <cmath>
 #include <limits>
 
 namespace vuzovazu {
@@ -81,8 +80,12 @@ float ElapsedPercentOf(std::int32_t elapsed) noexcept {
         RoundToBits(Multiply(hundredths, ReciprocalSignificand), ExtendedDigits, exponent);
     const std::uint64_t single =
         RoundToBits(Wide{0, extended}, std::numeric_limits<float>::digits, exponent);
-    // At most 24 bits, and 2^-38 <= result <= 100 for a non-zero count: exact in a float.
-    return std::ldexp(static_cast<float>(single), exponent);
+    if (single == 0)
+        return 0.0f;
+    // single has exactly 24 bits (the top one implied in the format), and the result lies in
+    // [2^-15, 100] for a non-zero count: a normal float, put together from its fields.
+    const auto biased = static_cast<std::uint32_t>(exponent + 23 + 127);
+    return std::bit_cast<float>(biased << 23 | static_cast<std::uint32_t>(single & 0x7f'ffff));
 }
 
 float RemainingPercentOf(float elapsedPercent) noexcept {

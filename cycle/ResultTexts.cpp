@@ -3,144 +3,256 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace vuzovazu {
 
 namespace {
 
-void AppendGrouped(std::string& out, std::string_view digits) {
-    // A leading group of 1 to 3 characters, then ", ddd" groups; written into the string's
-    // own storage in one resize, since this runs for millions of lines in batch mode.
+// "00" "01" ... "99": two digits per step, since the batch tool writes millions of numbers.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[std::size_t(2 * i)] = char('0' + i / 10);
+        pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+char* WriteText(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+// Exactly `width` digits, leading zeros included; value < 10^width.
+char* WriteFixedDigits(char* p, std::uint32_t value, int width) {
+    char* end = p + width;
+    char* q = end;
+    while (q - p >= 2) {
+        q -= 2;
+        std::memcpy(q, &DigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (q != p)
+        *--q = char('0' + value % 10);
+    return end;
+}
+
+int DecimalWidth(std::uint64_t value) {
+    int width = 1;
+    for (; value >= 10; value /= 10)
+        ++width;
+    return width;
+}
+
+char* WriteDecimal(char* p, std::uint64_t value) {
+    if (value < 10) {
+        *p = char('0' + value);
+        return p + 1;
+    }
+    const int width = DecimalWidth(value);
+    char* end = p + width;
+    char* q = end;
+    for (; value >= 100; value /= 100) {
+        q -= 2;
+        std::memcpy(q, &DigitPairs[2 * (value % 100)], 2);
+    }
+    if (value >= 10)
+        std::memcpy(q - 2, &DigitPairs[2 * value], 2);
+    else
+        q[-1] = char('0' + value);
+    return end;
+}
+
+char* WriteSigned(char* p, std::int64_t value) {
+    if (value < 0) {
+        *p++ = '-';
+        return WriteDecimal(p, 0 - static_cast<std::uint64_t>(value));
+    }
+    return WriteDecimal(p, static_cast<std::uint64_t>(value));
+}
+
+// Long Count digits, the Tzolkin number and the harmonic fraction: almost always below 100.
+char* WriteSmall(char* p, std::int32_t value) {
+    if (value >= 0 && value < 10) {
+        *p = char('0' + value);
+        return p + 1;
+    }
+    if (value >= 10 && value < 100) {
+        std::memcpy(p, &DigitPairs[std::size_t(2 * value)], 2);
+        return p + 2;
+    }
+    return WriteSigned(p, value);
+}
+
+// A leading group of 1 to 3 digits, then ",ddd" groups.
+char* WriteGrouped(char* p, std::string_view digits) {
     const std::size_t n = digits.size();
     if (n == 0)
-        return;
+        return p;
     std::size_t lead = n % 3 == 0 ? 3 : n % 3;
-    const std::size_t at = out.size();
-    out.resize(at + n + (n - 1) / 3);
-    char* p = out.data() + at;
-    const char* d = digits.data();
     for (std::size_t taken = 0; taken < n; taken += lead, lead = 3) {
         if (taken > 0)
             *p++ = ',';
-        for (std::size_t k = 0; k < lead; ++k)
-            *p++ = d[taken + k];
+        p = WriteText(p, digits.substr(taken, lead));
     }
+    return p;
 }
 
-template <typename Int> std::string_view ToDigits(char (&buffer)[24], Int value) {
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec; // 24 characters hold any 64-bit integer
-    return {buffer, static_cast<std::size_t>(end - buffer)};
-}
-
-template <typename Int> void AppendDecimal(std::string& out, Int value) {
-    char buffer[24];
-    out += ToDigits(buffer, value);
-}
-
-template <typename Int> void AppendGroupedDecimal(std::string& out, Int value) {
-    char buffer[24];
-    AppendGrouped(out, ToDigits(buffer, value));
-}
-
-void AppendPercent(std::string& out, float value, std::string_view decimalSeparator) {
-    if (std::isnan(value)) {
-        out += "NAN";
-        return;
+char* WriteGroupedDecimal(char* p, std::int64_t value) {
+    if (value >= 0 && value < 1'000'000'000) { // every kin count: up to three groups by arithmetic
+        auto v = static_cast<std::uint32_t>(value);
+        if (v < 1000)
+            return WriteDecimal(p, v);
+        const std::uint32_t high = v / 1000;
+        if (high < 1000) {
+            p = WriteDecimal(p, high);
+        } else {
+            p = WriteDecimal(p, high / 1000);
+            *p++ = ',';
+            p = WriteFixedDigits(p, high % 1000, 3);
+        }
+        *p++ = ',';
+        return WriteFixedDigits(p, v % 1000, 3);
     }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
-        return;
+    char digits[24];
+    char* const end = WriteSigned(digits, value);
+    if (value < 0) { // never from the calculation; grouped as a digit string would be
+        *p++ = '-';
+        return WriteGrouped(p, std::string_view(digits + 1, std::size_t(end - digits - 1)));
     }
+    return WriteGrouped(p, std::string_view(digits, std::size_t(end - digits)));
+}
+
+char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
+    if (std::isnan(value))
+        return WriteText(p, "NAN");
+    if (std::isinf(value))
+        return WriteText(p, value < 0 ? "-INF" : "INF");
     // 24 bits of float times 10^5 (17 bits) fit in a double's 53: the product is exact, so
     // the single rounding below is the rounding of the float's exact value.
-    const double scaled = std::round(static_cast<double>(value) * 100000.0);
-    const double magnitude = std::fabs(scaled);
+    const double exact = std::fabs(static_cast<double>(value) * 100000.0);
+    constexpr int decimals = 5;
+    constexpr std::uint64_t unit = 100'000;
+    if (exact < 4.0e15) { // every per cent the calculation gives takes this way
+        // Half away from zero. Adding one half is exact here: the product has at most 41
+        // significant bits, and below 2^-13 the sum cannot reach 1 however it rounds.
+        const auto units = static_cast<std::uint64_t>(exact + 0.5);
+        if (units != 0 && value < 0)
+            *p++ = '-';
+        const std::uint64_t whole = units / unit;
+        p = whole < 100 ? WriteSmall(p, static_cast<std::int32_t>(whole)) : WriteDecimal(p, whole);
+        if (decimalSeparator.size() == 1)
+            *p++ = decimalSeparator.front();
+        else
+            p = WriteText(p, decimalSeparator);
+        return WriteFixedDigits(p, static_cast<std::uint32_t>(units % unit), decimals);
+    }
+    const double magnitude = std::round(exact);
+    if (value < 0)
+        *p++ = '-';
+    // A float is below 3.5e38, so at most 39 integer digits.
     char buffer[64];
-    std::to_chars_result converted;
-    if (magnitude < 9.0e18) // every per cent the calculation gives: integer digits are faster
-        converted =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude));
-    else // a float is below 3.5e38, so at most 44 digits
-        converted =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
-    std::string_view digits(buffer, static_cast<std::size_t>(converted.ptr - buffer));
-
-    if (scaled < 0)
-        out += '-';
-    constexpr std::size_t decimals = 5;
-    if (digits.size() <= decimals) {
-        out += '0';
-        out += decimalSeparator;
-        out.append(decimals - digits.size(), '0');
-        out += digits;
-    } else {
-        out += digits.substr(0, digits.size() - decimals);
-        out += decimalSeparator;
-        out += digits.substr(digits.size() - decimals);
-    }
+    const auto converted =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
+    const std::string_view digits(buffer, std::size_t(converted.ptr - buffer));
+    p = WriteText(p, digits.substr(0, digits.size() - decimals));
+    p = WriteText(p, decimalSeparator);
+    return WriteText(p, digits.substr(digits.size() - decimals));
 }
 
-void AppendLongCount(std::string& out, const TCycleResult& r) {
-    const std::int32_t digits[] = {r.Baktun, r.Katun, r.Tun, r.Uinal, r.Kin};
-    for (std::size_t i = 0; i < std::size(digits); ++i) {
-        if (i > 0)
-            out += '.';
-        AppendDecimal(out, digits[i]);
+char* WriteLongCount(char* p, const TCycleResult& r) {
+    p = WriteSmall(p, r.Baktun);
+    for (const std::int32_t digit : {r.Katun, r.Tun, r.Uinal, r.Kin}) {
+        *p++ = '.';
+        p = WriteSmall(p, digit);
     }
+    return p;
 }
 
-void AppendHarmonic(std::string& out, const TCycleResult& r) {
-    if (r.Elapsed == 0) {
-        out += "Start of Cycle";
-    } else if (r.HarmonicDivisor == 0) {
-        out += "none";
-    } else {
-        out += '(';
-        AppendDecimal(out, r.HarmonicCount);
-        out += '/';
-        AppendDecimal(out, r.HarmonicParts);
-        out += ") ";
-        AppendGroupedDecimal(out, r.HarmonicDivisor);
-    }
+char* WriteHarmonic(char* p, const TCycleResult& r) {
+    if (r.Elapsed == 0)
+        return WriteText(p, "Start of Cycle");
+    if (r.HarmonicDivisor == 0)
+        return WriteText(p, "none");
+    *p++ = '(';
+    p = WriteSmall(p, r.HarmonicCount);
+    *p++ = '/';
+    p = WriteSmall(p, r.HarmonicParts);
+    *p++ = ')';
+    *p++ = ' ';
+    return WriteGroupedDecimal(p, r.HarmonicDivisor);
+}
+
+char* WriteTzolkin(char* p, const TCycleResult& r) {
+    p = WriteSmall(p, r.TzolkinNumber);
+    *p++ = ' ';
+    *p++ = ' ';
+    return WriteText(p, DayName[static_cast<std::size_t>(r.DayNameIndex) % DayName.size()]);
 }
 
 } // namespace
 
-void AppendResultText(std::string& out, const TCycleResult& r, TResultField field,
+char* WriteResultText(char* p, const TCycleResult& r, TResultField field,
                       std::string_view decimalSeparator) {
-    if (r.Range != crInCycle) {
-        if (field == rfGreatCycle)
-            out += r.Range == crBeforeStart ? BeforeStartText : AfterEndText;
-        return;
-    }
+    if (r.Range != crInCycle)
+        return field == rfGreatCycle
+                   ? WriteText(p, r.Range == crBeforeStart ? BeforeStartText : AfterEndText)
+                   : p;
     switch (field) {
     case rfGreatCycle:
-        AppendLongCount(out, r);
-        break;
+        return WriteLongCount(p, r);
     case rfElapsedKin:
-        AppendGroupedDecimal(out, r.Elapsed);
-        break;
+        return WriteGroupedDecimal(p, r.Elapsed);
     case rfElapsedPercent:
-        AppendPercent(out, r.ElapsedPercent, decimalSeparator);
-        out += '%';
-        break;
+        p = WritePercent(p, r.ElapsedPercent, decimalSeparator);
+        *p++ = '%';
+        return p;
     case rfRemainingKin:
-        AppendGroupedDecimal(out, r.Remaining);
-        break;
+        return WriteGroupedDecimal(p, r.Remaining);
     case rfRemainingPercent:
-        AppendPercent(out, r.RemainingPercent, decimalSeparator);
-        out += '%';
-        break;
+        p = WritePercent(p, r.RemainingPercent, decimalSeparator);
+        *p++ = '%';
+        return p;
     case rfHarmonic:
-        AppendHarmonic(out, r);
-        break;
+        return WriteHarmonic(p, r);
     case rfTzolkin:
-        AppendDecimal(out, r.TzolkinNumber);
-        out += "  ";
-        out += DayName[static_cast<std::size_t>(r.DayNameIndex)];
-        break;
+        return WriteTzolkin(p, r);
     }
+    return p;
+}
+
+char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSeparator,
+                      char between) {
+    if (r.Range != crInCycle) {
+        p = WriteText(p, r.Range == crBeforeStart ? BeforeStartText : AfterEndText);
+        std::memset(p, between, ResultFieldCount - 1);
+        return p + ResultFieldCount - 1;
+    }
+    // The fields in their declared order, as the switch above has them, without the switch.
+    p = WriteLongCount(p, r);
+    *p++ = between;
+    p = WriteGroupedDecimal(p, r.Elapsed);
+    *p++ = between;
+    p = WritePercent(p, r.ElapsedPercent, decimalSeparator);
+    *p++ = '%';
+    *p++ = between;
+    p = WriteGroupedDecimal(p, r.Remaining);
+    *p++ = between;
+    p = WritePercent(p, r.RemainingPercent, decimalSeparator);
+    *p++ = '%';
+    *p++ = between;
+    p = WriteHarmonic(p, r);
+    *p++ = between;
+    return WriteTzolkin(p, r);
+}
+
+void AppendResultText(std::string& out, const TCycleResult& r, TResultField field,
+                      std::string_view decimalSeparator) {
+    const std::size_t at = out.size();
+    out.resize(at + MaxResultTextLength + decimalSeparator.size());
+    char* const end = WriteResultText(out.data() + at, r, field, decimalSeparator);
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string& FieldText(TResultTexts& texts, TResultField field) {
@@ -177,15 +289,14 @@ TResultTexts FormatResults(const TCycleResult& result, std::string_view decimalS
 }
 
 std::string GroupThousands(std::string_view digits) {
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3);
-    AppendGrouped(out, digits);
+    std::string out(digits.size() + digits.size() / 3, '\0');
+    out.resize(std::size_t(WriteGrouped(out.data(), digits) - out.data()));
     return out;
 }
 
 std::string FormatPercent(float value, std::string_view decimalSeparator) {
-    std::string out;
-    AppendPercent(out, value, decimalSeparator);
+    std::string out(MaxResultTextLength + decimalSeparator.size(), '\0');
+    out.resize(std::size_t(WritePercent(out.data(), value, decimalSeparator) - out.data()));
     return out;
 }
 

@@ -42,8 +42,21 @@ TResultTexts FormatResults(const TCycleResult& result, std::string_view decimalS
 std::string& FieldText(TResultTexts& texts, TResultField field);
 const std::string& FieldText(const TResultTexts& texts, TResultField field);
 
-// Appends one field's text to out without building the others: the batch tool's hot path.
+// The longest text one field can have for any TCycleResult, not counting the decimal
+// separator: a per cent of a float near its largest value, with sign and "%".
+inline constexpr std::size_t MaxResultTextLength = 64;
+
+// Writes one field's text at p, which must have room for MaxResultTextLength plus the
+// separator, and returns its end: the batch tool's hot path, with no string in between.
 // Outside the cycle every field but rfGreatCycle is empty.
+char* WriteResultText(char* p, const TCycleResult& result, TResultField field,
+                      std::string_view decimalSeparator);
+
+// All seven texts in their declared order, joined by `between`; room as for seven fields.
+char* WriteResultLine(char* p, const TCycleResult& result, std::string_view decimalSeparator,
+                      char between);
+
+// Appends one field's text to out without building the others.
 void AppendResultText(std::string& out, const TCycleResult& result, TResultField field,
                       std::string_view decimalSeparator);
 

@@ -1,18 +1,103 @@
-// Any line: exactly one answer line of exactly seven fields comes back.
+// Any line: the answer is one line of seven fields; it is the empty answer exactly when the
+// line is not a date (or is blank), and otherwise the calculator's own seven texts, whose
+// numbers agree with each other.
 
 #include "BatchLine.h"
+#include "IntegerText.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+using namespace vuzovazu;
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// The date the line spells, read independently of the batch code.
+std::optional<TCycleInput> Reference(std::string_view line) {
+    const auto words = Words(line);
+    if (words.size() < 3 || words.size() > 4)
+        return std::nullopt;
+    TCycleInput input;
+    std::int32_t* numbers[] = {&input.Month, &input.Day, &input.Year};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto value = TryStrToInt(words[i]);
+        if (!value)
+            return std::nullopt;
+        *numbers[i] = *value;
+    }
+    if (words.size() == 4) {
+        std::string era(words[3]);
+        std::transform(era.begin(), era.end(), era.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+        if (era == "A.D." || era == "AD")
+            input.Era = erAD;
+        else if (era == "B.C." || era == "BC")
+            input.Era = erBC;
+        else
+            return std::nullopt;
+    }
+    return input;
+}
+
+std::int64_t Count(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::stoll(text);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view line(reinterpret_cast<const char*>(data), size);
     line = line.substr(0, line.find('\n')); // the reader splits lines before they get here
     std::string out, error;
-    vuzovazu::ConvertBatchLine(line, ",", out, error);
-    if (out.empty() || out.back() != '\n' || std::count(out.begin(), out.end(), '\n') != 1 ||
-        std::count(out.begin(), out.end(), '\t') != 6)
-        std::abort();
+    const bool ok = ConvertBatchLine(line, ",", out, error);
+    Check(out.size() >= 7 && out.back() == '\n' && std::count(out.begin(), out.end(), '\n') == 1 &&
+          std::count(out.begin(), out.end(), '\t') == 6);
+
+    const auto date = Reference(line);
+    const bool blank = Words(line).empty();
+    Check(ok == (date.has_value() || blank));
+    Check(ok == error.empty());
+    if (!date) {
+        Check(out == "\t\t\t\t\t\t\n");
+        return 0;
+    }
+    const TCycleResult result = CalculateCycle(*date);
+    const TResultTexts texts = FormatResults(result, ",");
+    std::string single;
+    for (std::size_t f = 0; f < ResultFieldCount; ++f)
+        single += FieldText(texts, TResultField(f)) + (f + 1 < ResultFieldCount ? "\t" : "\n");
+    Check(out == single);
+    if (result.Range != crInCycle)
+        return 0;
+    Check(Count(texts.ElapsedKin) + Count(texts.RemainingKin) == CycleLength);
+    std::int64_t elapsed = 0;
+    std::size_t at = 0;
+    for (const std::int32_t place : PlaceValues) {
+        const std::size_t dot = std::min(texts.GreatCycle.find('.', at), texts.GreatCycle.size());
+        elapsed += std::stoll(texts.GreatCycle.substr(at, dot - at)) * place;
+        at = dot + 1;
+    }
+    Check(elapsed == Count(texts.ElapsedKin));
     return 0;
 }

@@ -22,14 +22,17 @@ const Line Lines[] = {
     {"last_day",        "10 28 2011 A.D.",   "13.0.0.0.0\t1,872,000\t100.00000%\t0\t0.00000%\t(1/1) 1,872,000\t13  Ahau  (Light, Lord)\n", ""},
     {"tabs_and_blanks", "\t6  18\t3115   bc ", "0.0.0.0.1\t1\t0.00005%\t1,871,999\t99.99995%\tnone\t1  Imix (Alligator)\n", ""},
     {"crlf",            "6 17 3115 B.C.\r",  "0.0.0.0.0\t0\t0.00000%\t1,872,000\t100.00000%\tStart of Cycle\t13  Ahau  (Light, Lord)\n", ""},
+    {"era_left_out_is_AD", "3 21 2000",      "12.19.8.4.2\t1,867,762\t99.77361%\t4,238\t0.22639%\tnone\t13  Ik (Wind)\n", ""},
     {"after_the_end",   "10 29 2011 ad",     " >  13.0.0.0.0\t\t\t\t\t\t\n", ""},
     {"before_start",    "6 16 3115 BC",      " <  0.0.0.0.0\t\t\t\t\t\t\n", ""},
-    {"empty",           "",                  "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR ERA, found 0 fields"},
-    {"missing_era",     "1 1 2000",          "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR ERA, found 3 fields"},
-    {"extra_field",     "1 1 2000 AD x",     "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR ERA, found more than 4 fields"},
+    {"blank_is_no_error", " \t\r",           "\t\t\t\t\t\t\n", ""},
+    {"empty_is_no_error", "",                "\t\t\t\t\t\t\n", ""},
+    {"too_few",         "1 2000",            "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
+    {"extra_field",     "1 1 2000 AD x",     "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found more than 4 fields"},
     {"not_integer",     "1 x 2000 AD",       "\t\t\t\t\t\t\n", "'x' is not a valid integer value"},
     {"too_big",         "1 1 2147483648 AD", "\t\t\t\t\t\t\n", "'2147483648' is not a valid integer value"},
     {"unknown_era",     "1 1 2000 CE",       "\t\t\t\t\t\t\n", "'CE' is not an era (A.D., AD, B.C. or BC)"},
+    {"control_bytes_escaped", "1 \x1b[2J 2000", "\t\t\t\t\t\t\n", "'\\x1b[2J' is not a valid integer value"},
 };
 // clang-format on
 
@@ -39,7 +42,7 @@ TEST_P(BatchLineOf, answers_with_exactly_one_line_of_seven_fields) {
     const Line& l = GetParam();
     std::string out = "kept|", error;
     const bool ok = ConvertBatchLine(l.in, ".", out, error);
-    EXPECT_EQ(ok, *l.error == '\0');
+    EXPECT_EQ(ok, *l.error == '\0'); // a blank line is answered in kind, and is no error
     EXPECT_EQ(out, std::string("kept|") + l.out);
     EXPECT_EQ(error, l.error);
 }
@@ -54,6 +57,76 @@ TEST(ParseEra, accepts_both_spellings_in_any_case) {
         EXPECT_EQ(ParseEra(bc), erBC) << bc;
     for (const char* other : {"", "A.D", "AD.", "BCE", "CE", " AD"})
         EXPECT_EQ(ParseEra(other), std::nullopt) << other;
+}
+
+} // namespace
+
+namespace {
+
+struct LongCountLine {
+    const char* name;
+    const char* in;
+    const char* out;
+    const char* error;
+};
+
+void PrintTo(const LongCountLine& l, std::ostream* os) {
+    *os << l.name;
+}
+
+// clang-format off
+const LongCountLine LongCountLines[] = {
+    {"first_day",          "0.0.0.0.0",        "6 17 3115 B.C.\n", ""},
+    {"spring_2000",        "12.19.8.4.2",      "3 21 2000 A.D.\n", ""},
+    {"last_day",           " 13.0.0.0.0\r",    "10 28 2011 A.D.\n", ""},
+    {"leading_zeros",      "012.19.08.04.02",  "3 21 2000 A.D.\n", ""},
+    {"blank_is_no_error",  "  ",               "\n", ""},
+    {"past_the_end",       "13.0.0.0.1",       "\n", "'13.0.0.0.1' is after 13.0.0.0.0, the last day of the Great Cycle"},
+    {"baktun_14",          "14.0.0.0.0",       "\n", "baktun 14 is out of range (0 to 13)"},
+    {"katun_20",           "1.20.0.0.0",       "\n", "katun 20 is out of range (0 to 19)"},
+    {"tun_20",             "1.0.20.0.0",       "\n", "tun 20 is out of range (0 to 19)"},
+    {"uinal_18",           "1.0.0.18.0",       "\n", "uinal 18 is out of range (0 to 17)"},
+    {"kin_20",             "1.0.0.0.20",       "\n", "kin 20 is out of range (0 to 19)"},
+    {"huge_digit",         "1.0.0.0.99999999999", "\n", "kin '99999999999' is out of range (0 to 19)"},
+    {"not_a_number",       "1.0.x.0.0",        "\n", "tun 'x' is not a number"},
+    {"signed_digit",       "1.0.0.-1.0",       "\n", "uinal '-1' is not a number"},
+    {"empty_digit",        "1..0.0.0",         "\n", "katun '' is not a number"},
+    {"four_digits",        "1.0.0.0",          "\n", "'1.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
+    {"six_digits",         "1.0.0.0.0.0",      "\n", "'1.0.0.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
+    {"two_words",          "1.0.0.0.0 x",      "\n", "expected one Long Count, found more than one field"},
+};
+// clang-format on
+
+class LongCountLineOf : public testing::TestWithParam<LongCountLine> {};
+
+TEST_P(LongCountLineOf, answers_with_the_date_or_an_empty_line) {
+    const LongCountLine& l = GetParam();
+    char buffer[MaxAnswerLength];
+    std::string error;
+    char* const end = AnswerLongCountLine(buffer, l.in, error);
+    EXPECT_EQ(std::string(buffer, end), l.out);
+    EXPECT_EQ(error, l.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LongCountLineOf, testing::ValuesIn(LongCountLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The way back is exact: every day of the cycle, from its Long Count to its date and back.
+TEST(LongCount, is_the_exact_inverse_of_the_calculation_over_the_whole_cycle) {
+    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+        const TCycleInput date = DateOfElapsed(elapsed);
+        const TCycleResult forward = CalculateCycle(date);
+        ASSERT_EQ(forward.Range, crInCycle) << elapsed;
+        ASSERT_EQ(forward.Elapsed, elapsed);
+        const std::string text = std::to_string(forward.Baktun) + "." +
+                                 std::to_string(forward.Katun) + "." + std::to_string(forward.Tun) +
+                                 "." + std::to_string(forward.Uinal) + "." +
+                                 std::to_string(forward.Kin);
+        std::string error;
+        const auto parsed = ParseLongCount(text, error);
+        ASSERT_TRUE(parsed) << text << ": " << error;
+        ASSERT_EQ(ElapsedOf(*parsed), elapsed);
+    }
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+// Lines come out the same however the stream is cut into reads, and a line too long is
+// reported without being kept.
+
+#include "LineSplitter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vuzovazu;
+
+namespace {
+
+// "<line>" per line, "!" for a line too long.
+std::vector<std::string> Split(const std::string& stream, std::size_t piece) {
+    std::vector<std::string> lines;
+    const auto sink = [&](std::string_view line, bool tooLong) {
+        lines.push_back(tooLong ? "!" : "<" + std::string(line) + ">");
+    };
+    TLineSplitter splitter;
+    for (std::size_t at = 0; at < stream.size(); at += piece)
+        splitter.Feed(std::string_view(stream).substr(at, piece), sink);
+    splitter.Finish(sink);
+    return lines;
+}
+
+struct Case {
+    const char* name;
+    std::string stream;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string Long(TLineSplitter::MaxLineLength, 'x');
+
+class SplitterOn : public testing::TestWithParam<Case> {};
+
+TEST_P(SplitterOn, gives_the_same_lines_for_every_size_of_read) {
+    const Case& c = GetParam();
+    for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                              std::size_t{4096}, c.stream.size() + 1})
+        EXPECT_EQ(Split(c.stream, piece), c.lines) << "reads of " << piece << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, SplitterOn,
+    testing::Values(Case{"plain_lines", "a\nb\n", {"<a>", "<b>"}},
+                    Case{"last_line_without_newline", "a\nb", {"<a>", "<b>"}},
+                    Case{"empty_lines_count", "\n\na\n", {"<>", "<>", "<a>"}},
+                    Case{"byte_order_mark_skipped",
+                         "\xEF\xBB\xBF"
+                         "a\n",
+                         {"<a>"}},
+                    Case{"only_a_byte_order_mark", "\xEF\xBB\xBF", {}},
+                    Case{"mark_only_at_the_start",
+                         "a\n\xEF\xBB\xBF"
+                         "b\n",
+                         {"<a>", "<\xEF\xBB\xBF"
+                                 "b>"}},
+                    Case{"partial_mark_is_text",
+                         "\xEF\xBB"
+                         "a\n",
+                         {"<\xEF\xBB"
+                          "a>"}},
+                    Case{"partial_mark_at_the_end", "\xEF", {"<\xEF>"}},
+                    Case{"longest_line_kept", Long + "\nb\n", {"<" + Long + ">", "<b>"}},
+                    Case{"one_byte_too_long", Long + "y\nb\n", {"!", "<b>"}},
+                    Case{"too_long_at_the_end", Long + "yz", {"!"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineSplitter, holds_no_more_than_one_line_limit_of_a_line_without_end) {
+    TLineSplitter splitter;
+    std::size_t lines = 0;
+    const std::string block(1 << 16, 'z');
+    for (int i = 0; i < 1600; ++i) // 100 MiB without a newline
+        splitter.Feed(block, [&](std::string_view, bool) { ++lines; });
+    bool tooLong = false;
+    splitter.Finish([&](std::string_view, bool t) {
+        ++lines;
+        tooLong = t;
+    });
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(tooLong);
+}
+
+} // namespace
