@@ -10,17 +10,6 @@ namespace vuzovazu {
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -71,12 +60,15 @@ char* WriteText(char* p, std::string_view text) {
 } // namespace
 
 std::optional<TEra> ParseEra(std::string_view text) noexcept {
-    if (text.size() != 2 && text.size() != 4)
-        return std::nullopt;
-    if (EqualsIgnoringCase(text, "A.D.") || EqualsIgnoringCase(text, "AD"))
-        return erAD;
-    if (EqualsIgnoringCase(text, "B.C.") || EqualsIgnoringCase(text, "BC"))
-        return erBC;
+    // Setting bit 5 lowers an ASCII letter and leaves "." as it is.
+    const auto lowered = [&](std::size_t i) { return char(text[i] | 0x20); };
+    if (text.size() == 2 || (text.size() == 4 && text[1] == '.' && text[3] == '.')) {
+        const std::size_t second = text.size() == 2 ? 1 : 2;
+        if (lowered(0) == 'a' && lowered(second) == 'd')
+            return erAD;
+        if (lowered(0) == 'b' && lowered(second) == 'c')
+            return erBC;
+    }
     return std::nullopt;
 }
 
@@ -157,9 +149,12 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
             ++p;
         const char* const start = p;
         std::int32_t value = 0;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p)
+        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+            if (p - start == 9) // a tenth digit could pass 32 bits: the general way decides
+                return false;
             value = value * 10 + (*p - '0');
-        if (p == start || p - start > 9 || p == end || !IsBlank(*p))
+        }
+        if (p == start || p == end || !IsBlank(*p))
             return false;
         *number = value;
     }

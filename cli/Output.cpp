@@ -7,13 +7,16 @@
 
 namespace vuzovazu {
 
-TOutput::TOutput(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity) {}
+TOutput::TOutput(int fd, std::size_t capacity)
+    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
 
 char* TOutput::MakeRoom(std::size_t n) {
     Flush();
-    if (buffer_.size() < n)
-        buffer_.resize(n);
-    return buffer_.data();
+    if (capacity_ < n) { // nothing is pending after the flush: no copy needed
+        buffer_ = std::make_unique_for_overwrite<char[]>(n);
+        capacity_ = n;
+    }
+    return buffer_.get();
 }
 
 void TOutput::Append(std::string_view text) {
@@ -25,7 +28,7 @@ void TOutput::Append(std::string_view text) {
 bool TOutput::Flush() {
     const std::size_t size = used_;
     used_ = 0; // after a failure the buffer only collects what will never be written
-    return !Failed() && WriteAll(buffer_.data(), size);
+    return !Failed() && WriteAll(buffer_.get(), size);
 }
 
 bool TOutput::WriteAll(const char* data, std::size_t size) {

@@ -4,8 +4,8 @@
 // after one. A non-blocking descriptor (EAGAIN) waits for the reader instead of failing.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace vuzovazu {
 
@@ -16,9 +16,9 @@ public:
     // Room for n more bytes at the returned pointer; pass the end of what was written to
     // Commit. Writes out what is pending first when it would not fit.
     char* Reserve(std::size_t n) {
-        return buffer_.size() - used_ >= n ? buffer_.data() + used_ : MakeRoom(n);
+        return capacity_ - used_ >= n ? buffer_.get() + used_ : MakeRoom(n);
     }
-    void Commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    void Commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
     void Append(std::string_view text);
 
@@ -33,7 +33,8 @@ private:
     bool WriteAll(const char* data, std::size_t size);
 
     int fd_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_; // not cleared first: every byte is written before use
+    std::size_t capacity_;
     std::size_t used_ = 0;
     int error_ = 0;
 };

@@ -75,15 +75,15 @@ std::uint64_t RoundToBits(Wide x, int bits, int& exponent) {
 
 float ElapsedPercentOf(std::int32_t elapsed) noexcept {
     const auto hundredths = static_cast<std::uint32_t>(elapsed) * 100u; // at most 187,200,000
+    if (hundredths == 0)
+        return 0.0f;
     int exponent = ReciprocalExponent;
     const std::uint64_t extended =
         RoundToBits(Multiply(hundredths, ReciprocalSignificand), ExtendedDigits, exponent);
     const std::uint64_t single =
         RoundToBits(Wide{0, extended}, std::numeric_limits<float>::digits, exponent);
-    if (single == 0)
-        return 0.0f;
     // single has exactly 24 bits (the top one implied in the format), and the result lies in
-    // [2^-15, 100] for a non-zero count: a normal float, put together from its fields.
+    // [2^-15, 100]: a normal float, put together from its fields.
     const auto biased = static_cast<std::uint32_t>(exponent + 23 + 127);
     return std::bit_cast<float>(biased << 23 | static_cast<std::uint32_t>(single & 0x7f'ffff));
 }

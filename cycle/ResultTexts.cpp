@@ -24,18 +24,30 @@ char* WriteText(char* p, std::string_view text) {
     return p + text.size();
 }
 
-// Exactly `width` digits, leading zeros included; value < 10^width.
-char* WriteFixedDigits(char* p, std::uint32_t value, int width) {
-    char* end = p + width;
-    char* q = end;
-    while (q - p >= 2) {
-        q -= 2;
-        std::memcpy(q, &DigitPairs[2 * (value % 100)], 2);
-        value /= 100;
+char* WritePair(char* p, std::uint32_t value) { // value < 100, two digits
+    std::memcpy(p, &DigitPairs[2 * value], 2);
+    return p + 2;
+}
+
+char* WriteThree(char* p, std::uint32_t value) { // value < 1000, three digits
+    *p = char('0' + value / 100);
+    return WritePair(p + 1, value % 100);
+}
+
+char* WriteFive(char* p, std::uint32_t value) { // value < 100000, five digits
+    *p = char('0' + value / 10000);
+    value %= 10000;
+    p = WritePair(p + 1, value / 100);
+    return WritePair(p, value % 100);
+}
+
+// value < 1000, without leading zeros
+char* WriteUpToThree(char* p, std::uint32_t value) {
+    if (value < 10) {
+        *p = char('0' + value);
+        return p + 1;
     }
-    if (q != p)
-        *--q = char('0' + value % 10);
-    return end;
+    return value < 100 ? WritePair(p, value) : WriteThree(p, value);
 }
 
 int DecimalWidth(std::uint64_t value) {
@@ -103,17 +115,17 @@ char* WriteGroupedDecimal(char* p, std::int64_t value) {
     if (value >= 0 && value < 1'000'000'000) { // every kin count: up to three groups by arithmetic
         auto v = static_cast<std::uint32_t>(value);
         if (v < 1000)
-            return WriteDecimal(p, v);
+            return WriteUpToThree(p, v);
         const std::uint32_t high = v / 1000;
         if (high < 1000) {
-            p = WriteDecimal(p, high);
+            p = WriteUpToThree(p, high);
         } else {
-            p = WriteDecimal(p, high / 1000);
+            p = WriteUpToThree(p, high / 1000);
             *p++ = ',';
-            p = WriteFixedDigits(p, high % 1000, 3);
+            p = WriteThree(p, high % 1000);
         }
         *p++ = ',';
-        return WriteFixedDigits(p, v % 1000, 3);
+        return WriteThree(p, v % 1000);
     }
     char digits[24];
     char* const end = WriteSigned(digits, value);
@@ -129,11 +141,11 @@ char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
         return WriteText(p, "NAN");
     if (std::isinf(value))
         return WriteText(p, value < 0 ? "-INF" : "INF");
+    constexpr int decimals = 5;
+    constexpr std::uint64_t unit = 100'000;
     // 24 bits of float times 10^5 (17 bits) fit in a double's 53: the product is exact, so
     // the single rounding below is the rounding of the float's exact value.
     const double exact = std::fabs(static_cast<double>(value) * 100000.0);
-    constexpr int decimals = 5;
-    constexpr std::uint64_t unit = 100'000;
     if (exact < 4.0e15) { // every per cent the calculation gives takes this way
         // Half away from zero. Adding one half is exact here: the product has at most 41
         // significant bits, and below 2^-13 the sum cannot reach 1 however it rounds.
@@ -141,12 +153,13 @@ char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
         if (units != 0 && value < 0)
             *p++ = '-';
         const std::uint64_t whole = units / unit;
-        p = whole < 100 ? WriteSmall(p, static_cast<std::int32_t>(whole)) : WriteDecimal(p, whole);
+        p = whole < 1000 ? WriteUpToThree(p, static_cast<std::uint32_t>(whole))
+                         : WriteDecimal(p, whole);
         if (decimalSeparator.size() == 1)
             *p++ = decimalSeparator.front();
         else
             p = WriteText(p, decimalSeparator);
-        return WriteFixedDigits(p, static_cast<std::uint32_t>(units % unit), decimals);
+        return WriteFive(p, static_cast<std::uint32_t>(units % unit));
     }
     const double magnitude = std::round(exact);
     if (value < 0)

@@ -31,6 +31,8 @@ const Line Lines[] = {
     {"extra_field",     "1 1 2000 AD x",     "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found more than 4 fields"},
     {"not_integer",     "1 x 2000 AD",       "\t\t\t\t\t\t\n", "'x' is not a valid integer value"},
     {"too_big",         "1 1 2147483648 AD", "\t\t\t\t\t\t\n", "'2147483648' is not a valid integer value"},
+    {"largest_year",    "1 1 2147483647 AD", " >  13.0.0.0.0\t\t\t\t\t\t\n", ""},
+    {"seventeen_digits", "21474832147483647 1 BC", "\t\t\t\t\t\t\n", "'21474832147483647' is not a valid integer value"},
     {"unknown_era",     "1 1 2000 CE",       "\t\t\t\t\t\t\n", "'CE' is not an era (A.D., AD, B.C. or BC)"},
     {"control_bytes_escaped", "1 \x1b[2J 2000", "\t\t\t\t\t\t\n", "'\\x1b[2J' is not a valid integer value"},
 };

@@ -1,0 +1,68 @@
+// A whole batch run, through the same reader the tool uses, in reads large enough that the
+// lines of one read are answered on two threads: answers and messages stay in input order.
+
+#include "BatchRun.h"
+#include "BatchLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+using namespace vuzovazu;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunOver(std::string_view input, std::size_t readSize) {
+    const int outFd = ::memfd_create("answers", 0);
+    char* messages = nullptr;
+    std::size_t messagesSize = 0;
+    std::FILE* err = ::open_memstream(&messages, &messagesSize);
+    const auto read = [&](char* buffer, std::size_t size) -> ssize_t {
+        const std::size_t n = std::min({size, readSize, input.size()});
+        std::copy_n(input.data(), n, buffer);
+        input.remove_prefix(n);
+        return static_cast<ssize_t>(n);
+    };
+    Outcome run;
+    run.status = RunBatch(read, outFd, err, TBatchInput::Dates, ".", "t");
+    std::fclose(err);
+    run.err.assign(messages, messagesSize);
+    std::free(messages);
+    run.out.resize(static_cast<std::size_t>(::lseek(outFd, 0, SEEK_END)));
+    EXPECT_EQ(::pread(outFd, run.out.data(), run.out.size(), 0), ssize_t(run.out.size()));
+    ::close(outFd);
+    return run;
+}
+
+TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
+    std::string input, expectedOut, expectedErr;
+    for (int i = 0; i < 30'000; ++i) {
+        std::string line = std::to_string(1 + i % 12) + " " + std::to_string(1 + i % 31) + " " +
+                           std::to_string(1 + i % 5000) + (i % 3 ? " AD" : " BC");
+        if (i % 997 == 0)
+            line = "x " + line; // a line that cannot be read, now and then
+        input += line + "\n";
+        std::string error;
+        ConvertBatchLine(line, ".", expectedOut, error);
+        if (!error.empty())
+            expectedErr += "t: line " + std::to_string(i + 1) + ": " + error + "\n";
+    }
+    for (const std::size_t readSize : {std::size_t{100}, std::size_t{1} << 16, input.size()}) {
+        const Outcome run = RunOver(input, readSize);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out == expectedOut) << "reads of " << readSize;
+        EXPECT_EQ(run.err, expectedErr) << "reads of " << readSize;
+    }
+}
+
+} // namespace
