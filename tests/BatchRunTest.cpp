@@ -1,5 +1,5 @@
-// A whole batch run, through the same reader the tool uses, in reads large enough that the
-// lines of one read are answered on two threads: answers and messages stay in input order.
+// A whole batch run, through the same reader the tool uses, in reads of every size: answers
+// and messages stay in input order.
 
 #include "BatchRun.h"
 #include "BatchLine.h"
