@@ -8,6 +8,13 @@
 
 namespace vuzovazu {
 
+QStringList DefaultHelpSearchPath(const QString& programDir) {
+    // The data folder is found from the program's own folder, never from the prefix it was
+    // built for: an install under any prefix or DESTDIR, or an unpacked package, works as is.
+    return {programDir, QDir::cleanPath(programDir + QLatin1Char('/') +
+                                        QStringLiteral(VUZOVAZU_DATA_FROM_BIN))};
+}
+
 TApplication& Application() {
     static TApplication application;
     return application;
@@ -32,9 +39,8 @@ void TApplication::ShowException(const QString& message) {
 
 void TApplication::HelpJump(const QString& topic) {
     QStringList path = HelpSearchPath;
-    if (path.isEmpty()) {
-        path << QCoreApplication::applicationDirPath() << QStringLiteral(VUZOVAZU_DATADIR);
-    }
+    if (path.isEmpty())
+        path = DefaultHelpSearchPath(QCoreApplication::applicationDirPath());
     QString found;
     for (const QString& dir : path) {
         const QFileInfo candidate(QDir(dir), HelpFile);

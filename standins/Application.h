@@ -25,7 +25,7 @@ class TApplication {
 public:
     QString Title;
     QString HelpFile;           // a bare file name, looked for along HelpSearchPath
-    QStringList HelpSearchPath; // beside the program first, then the installed data folder
+    QStringList HelpSearchPath; // empty: DefaultHelpSearchPath of the program's folder
 
     // The first window created; windows opened for the application (the help) belong to it
     // and go with it, before the Qt application object does.
@@ -66,6 +66,10 @@ private:
 };
 
 TApplication& Application();
+
+// Beside the program (the build tree), then the data folder that an install puts beside the
+// program's bin folder (share/vuzovazu).
+QStringList DefaultHelpSearchPath(const QString& programDir);
 
 // Connects a signal to a handler method through Guard.
 template <typename Sender, typename Signal, typename Receiver>

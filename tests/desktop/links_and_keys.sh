@@ -7,48 +7,17 @@
 set -u
 program=$1
 work=$2
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-rm -rf "$work" && mkdir -p "$work/bin" "$work/runtime"
-chmod 700 "$work/runtime"
+rm -rf "$work" && mkdir -p "$work/bin"
 for opener in xdg-open xdg-email; do
     printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$work" >"$work/bin/$opener"
     chmod +x "$work/bin/$opener"
 done
 : >"$work/opened.log"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-
-fail() {
-    echo "FAILED: $*"
-    import -window root "$work/failure.png" 2>/dev/null
-    exit 1
-}
-wait_for() { # condition... : polls, for a slow machine, without judging speed
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-hidden() { ! visible "$1"; }
+source "$(dirname "$0")/session.sh"
 lines_logged() { [ "$(wc -l <"$work/opened.log")" -ge "$1" ]; }
 
-PATH="$work/bin:$PATH" "$program" >"$work/program.log" 2>&1 &
-app=$!
-calc=$(timeout 20 xdotool search --sync --onlyvisible --name "Vuzovazu 1.1" | head -1)
-[ -n "$calc" ] || fail "the calculator window did not appear"
-xdotool windowfocus --sync "$calc"
+PATH="$work/bin:$PATH" start_calculator "$program"
 xdotool key alt+i
 wait_for visible "Thank You for Using" || fail "Alt+I did not show the Internet window"
 resources=$(xdotool search --onlyvisible --name "Thank You for Using" | head -1)
@@ -88,11 +57,5 @@ xdotool key alt+h
 wait_for visible "Vuzovazu Help" || fail "Alt+H did not open the help"
 import -window root "$work/help.png"
 
-xdotool windowfocus --sync "$calc"
-xdotool key alt+e
-wait_for eval '! kill -0 $app 2>/dev/null' || fail "Alt+E did not end the program"
-wait "$app"
-status=$?
-app=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+exit_by_alt_e
 echo "ok: four links opened, Esc closed twice, help shown, Alt+E ended the program"

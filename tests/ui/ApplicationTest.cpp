@@ -14,6 +14,7 @@ private slots:
     void error_box_appends_a_full_stop_only_after_characters_that_sort_after_it();
     void a_handler_failure_is_shown_once_and_the_program_goes_on();
     void a_folder_in_place_of_the_help_file_counts_as_missing();
+    void help_is_looked_for_beside_the_program_then_in_its_installed_data_folder();
 };
 
 void ApplicationTest::error_box_appends_a_full_stop_only_after_characters_that_sort_after_it() {
@@ -65,6 +66,13 @@ void ApplicationTest::a_folder_in_place_of_the_help_file_counts_as_missing() {
     QCOMPARE(boxes.messages.size(), 1);
     QCOMPARE(boxes.messages[0].icon, QMessageBox::Warning);
     QVERIFY(boxes.messages[0].text.contains(dir.path()));
+}
+
+// Whatever the prefix the program was built for: the install can be moved or unpacked anywhere.
+void ApplicationTest::help_is_looked_for_beside_the_program_then_in_its_installed_data_folder() {
+    QCOMPARE(DefaultHelpSearchPath(QStringLiteral("/tmp/unpacked/usr/bin")),
+             QStringList({QStringLiteral("/tmp/unpacked/usr/bin"),
+                          QStringLiteral("/tmp/unpacked/usr/share/vuzovazu")}));
 }
 
 QTEST_MAIN(ApplicationTest)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the Debian package for this machine's architecture with debhelper (debian/), in a
+# copy of the source under build/package, and prints the path of the .deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+out=build/package
+rm -rf "$out"
+mkdir -p "$out/vuzovazu"
+# The source as it is, without build trees or version-control data.
+tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$out/vuzovazu"
+(cd "$out/vuzovazu" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b -us -uc >../build.log 2>&1) || {
+    tail -n 40 "$out/build.log" >&2
+    exit 1
+}
+ls "$PWD/$out"/vuzovazu_*.deb

@@ -1,0 +1,52 @@
+# A private X server (Xvfb) for a desktop test, and the helpers the tests share. Source it
+# after setting `work` (the test's folder); it exits 77 (skipped) where Xvfb or xdotool is
+# missing, and stops the server, and the program in `app` if any, when the test ends.
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+fail() {
+    echo "FAILED: $*"
+    import -window root "$work/failure.png" 2>/dev/null
+    exit 1
+}
+wait_for() { # condition... : polls, for a slow machine, without judging speed
+    for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+    return 1
+}
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+hidden() { ! visible "$1"; }
+
+# Starts PROGRAM [ARGS...] in the background and sets `calc` to its calculator window.
+start_calculator() {
+    "$@" >"$work/program.log" 2>&1 &
+    app=$!
+    calc=$(timeout 20 xdotool search --sync --onlyvisible --name "Vuzovazu 1.1" | head -1)
+    [ -n "$calc" ] || fail "the calculator window did not appear"
+    xdotool windowfocus --sync "$calc"
+}
+
+# Presses Alt+E and checks that the program ends with status 0.
+exit_by_alt_e() {
+    xdotool windowfocus --sync "$calc"
+    xdotool key alt+e
+    wait_for eval '! kill -0 $app 2>/dev/null' || fail "Alt+E did not end the program"
+    wait "$app"
+    local status=$?
+    app=
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}

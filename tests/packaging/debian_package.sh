@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The Debian package: built by scripts/package.sh, it holds the expected paths, its tool runs
+# from an unpacked copy, and lintian reports neither errors nor warnings.
+#   debian_package.sh SOURCE_DIR WORK_DIR
+set -u
+source_dir=$1
+work=$2
+source "$(dirname "$0")/checks.sh"
+rm -rf "$work" && mkdir -p "$work"
+deb=$(bash "$source_dir/scripts/package.sh") || fail "scripts/package.sh failed"
+[ -f "$deb" ] || fail "no package at '$deb'"
+
+dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./||' >"$work/contents"
+while read -r path; do
+    grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
+done <"$here/expected_files"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
+dpkg-deb -f "$deb" Depends | grep -q 'xdg-utils' || fail "Depends lacks xdg-utils"
+
+dpkg-deb -x "$deb" "$work/root"
+check_tree "$work/root"
+check_tool_runs "$work/root"
+
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log"
+    fail "lintian"
+}
+echo "ok: $(basename "$deb") built, complete, runs unpacked, lintian clean"
