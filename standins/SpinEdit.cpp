@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QValidator>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <limits>
@@ -16,8 +18,55 @@
 namespace vuzovazu {
 
 namespace {
+
 constexpr int ButtonWidth = 15;
+
+// Keeps out of the field every text that holds a character the field does not take, or is
+// longer than the field allows, whatever route it comes by: typed with any modifier, pasted,
+// dropped or committed by an input method. A refused paste is refused whole.
+class TFieldCharacters : public QValidator {
+public:
+    TFieldCharacters(const TSpinEdit* field)
+        : QValidator(const_cast<TSpinEdit*>(field)), field_(field) {}
+
+    State validate(QString& text, int&) const override {
+        if (Accepts(text))
+            return Acceptable;
+        QApplication::beep();
+        return Invalid;
+    }
+
+private:
+    bool Accepts(const QString& text) const {
+        if (text.size() > field_->MaxLength())
+            return false;
+        const QString separator = QLocale().decimalPoint();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+                c == QLatin1Char('-'))
+                continue;
+            if (!separator.isEmpty() && QStringView(text).mid(i).startsWith(separator)) {
+                i += separator.size() - 1;
+                continue;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    const TSpinEdit* field_;
+};
+
+// Focus leaving a field for another control of the same window, by the user's own move.
+// Losing the focus because the window is no longer active, a menu or box opened or the
+// window is going away is not the user leaving the field.
+bool UserMovedOn(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
 }
+
+} // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), up_(new QToolButton(this)),
@@ -31,23 +80,45 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     setFocusProxy(edit_);
     setFocusPolicy(Qt::StrongFocus);
+    edit_->setValidator(new TFieldCharacters(this));
     edit_->installEventFilter(this);
+    for (QWidget* part : {static_cast<QWidget*>(up_), static_cast<QWidget*>(down_)})
+        part->installEventFilter(this); // for the wheel
 
     // Only edits by the user arrive here: writes by code block the editor's signals and
     // raise the change themselves.
     Bind(edit_, &QLineEdit::textChanged, this, &TSpinEdit::Change);
-    connect(up_, &QToolButton::clicked, this,
-            [this] { Application().Guard([this] { Step(+1); }); });
-    connect(down_, &QToolButton::clicked, this,
-            [this] { Application().Guard([this] { Step(-1); }); });
+    connect(up_, &QToolButton::clicked, this, [this] { UserStep(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { UserStep(-1); });
+}
+
+void TSpinEdit::SetCaption(const QString& caption) {
+    setAccessibleName(caption);
+    edit_->setAccessibleName(caption);
+    up_->setAccessibleName(caption + QStringLiteral(" up"));
+    down_->setAccessibleName(caption + QStringLiteral(" down"));
+}
+
+// Every step the user asks for (button, arrow key, wheel) comes through here. While a box of
+// ours is up the field is not to change: a held button whose release went to the box is let
+// go instead, so its repeat stops.
+void TSpinEdit::UserStep(int direction) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        up_->setDown(false);
+        down_->setDown(false);
+        return;
+    }
+    Application().Guard([&] { Step(direction); });
 }
 
 int TSpinEdit::MaxLength() const {
-    return edit_->maxLength();
+    return maxLength_;
 }
 
+// Enforced by the field's validator, not by the editor, which would cut a longer paste short
+// and insert the rest.
 void TSpinEdit::setMaxLength(int length) {
-    edit_->setMaxLength(length > 0 ? length : std::numeric_limits<int>::max() / 2);
+    maxLength_ = length > 0 ? length : std::numeric_limits<int>::max() / 2;
 }
 
 QString TSpinEdit::Text() const {
@@ -105,12 +176,18 @@ bool TSpinEdit::AcceptsTyped(const QString& text) const {
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta != 0)
+            UserStep(delta > 0 ? +1 : -1);
+        return true;
+    }
     if (watched != edit_)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            Application().Guard([&] { Step(key->key() == Qt::Key_Up ? +1 : -1); });
+            UserStep(key->key() == Qt::Key_Up ? +1 : -1);
             return true;
         }
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
@@ -118,7 +195,8 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
             QApplication::beep();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut &&
+               UserMovedOn(static_cast<QFocusEvent*>(event)->reason())) {
         Application().Guard([this] {
             const int value = Value();
             if (Clamped(value) != value)

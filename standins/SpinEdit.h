@@ -8,8 +8,12 @@
 //   replaces the text.
 // - The buttons and the Up/Down keys write Value +/- Increment; a held button repeats.
 // - Only digits, "+", "-", the user's decimal separator and control keys other than Enter
-//   can be typed; anything else is refused with a beep.
-// - On losing the focus an integer outside the range is clamped; other texts stay.
+//   can be typed; anything else is refused with a beep. No other route (paste, drop, input
+//   method, a key with a modifier) can bring in another character or a longer text.
+// - When the user moves the focus on to another control (Tab, a click, an access key), an
+//   integer outside the range is clamped; other texts stay. Losing the focus to another
+//   window, a menu or a box clamps nothing.
+// - The wheel steps as the arrow keys do; no step runs while a box of ours is up.
 // - OnChange runs on every change of the text, typed or written by code, and is called
 //   directly, not through a Qt signal: a handler that writes Value runs again nested inside
 //   itself, and an exception from the nested run passes through our frames only.
@@ -17,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 
 class QLineEdit;
 class QToolButton;
@@ -51,6 +56,9 @@ public:
 
     std::function<void()> OnChange;
 
+    // Names the field and its two buttons ("Month up") for assistive technology.
+    void SetCaption(const QString& caption);
+
     QLineEdit* Editor() const { return edit_; }
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
@@ -62,6 +70,7 @@ protected:
 private:
     void Change();
     void Step(int direction);
+    void UserStep(int direction);
     bool AcceptsTyped(const QString& text) const;
     int Clamped(int value) const;
 
@@ -71,6 +80,7 @@ private:
     int minValue_ = 0;
     int maxValue_ = 0;
     int increment_ = 1;
+    int maxLength_ = std::numeric_limits<int>::max() / 2;
 };
 
 } // namespace vuzovazu

@@ -35,6 +35,13 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
         ui->DayName->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
     CenterOnScreen(this);
 
+    ui->Month->SetCaption(QStringLiteral("Month"));
+    ui->Day->SetCaption(QStringLiteral("Day"));
+    ui->Year->SetCaption(QStringLiteral("Year"));
+    // Enter presses a focused button, as Space does.
+    for (QPushButton* button : {ui->CalcBtn, ui->InterBtn, ui->ExitBtn, ui->HelpBtn})
+        button->setAutoDefault(true);
+
     ui->Month->OnChange = [this] { MonthChange(); };
     ui->Day->OnChange = [this] { DayChange(); };
     ui->Year->OnChange = [this] { YearChange(); };
@@ -48,7 +55,14 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     FormCreate();
 }
 
-TFrmCalc::~TFrmCalc() = default;
+// No handler of the window may run once it is going: the fields lose their focus and their
+// controls their signals while the window's parts are taken apart.
+TFrmCalc::~TFrmCalc() {
+    for (TSpinEdit* field : {ui->Month, ui->Day, ui->Year})
+        field->OnChange = nullptr;
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void TFrmCalc::FormCreate() {
     Application().HelpFile = HelpFileName;

@@ -48,6 +48,16 @@ TExitFrm::TExitFrm(QWidget* parent)
     }
     CenterOnScreen(this);
 
+    const std::pair<TLinkLabel*, TURL*> targets[] = {
+        {ui->Label2, URL3}, {ui->Label1, URL2}, {ui->Label3, URL4}, {ui->Label5, URL5}};
+    for (const auto& [label, url] : targets)
+        label->SetTarget(url->Target());
+    // The links in reading order, then Close.
+    setTabOrder(ui->Label2, ui->Label1);
+    setTabOrder(ui->Label1, ui->Label3);
+    setTabOrder(ui->Label3, ui->Label5);
+    setTabOrder(ui->Label5, ui->Button1);
+
     Bind(ui->Label1, &TLinkLabel::clicked, this, &TExitFrm::Label1Click);
     Bind(ui->Label2, &TLinkLabel::clicked, this, &TExitFrm::Label2Click);
     Bind(ui->Label3, &TLinkLabel::clicked, this, &TExitFrm::Label3Click);
@@ -57,18 +67,26 @@ TExitFrm::TExitFrm(QWidget* parent)
 
 TExitFrm::~TExitFrm() = default;
 
-// Whether a link opened is not shown: the window stays open either way.
+// The window stays open either way; a link that nothing could open says so, rather than
+// doing nothing at all.
+void TExitFrm::OpenLink(TURL* url) {
+    if (!url->Open())
+        Application().ShowMessage(
+            QMessageBox::Warning, Application().Title,
+            QStringLiteral("%1 could not be opened: no program on this desktop opens it.")
+                .arg(url->Target()));
+}
 void TExitFrm::Label1Click() {
-    URL2->Open();
+    OpenLink(URL2);
 }
 void TExitFrm::Label2Click() {
-    URL3->Open();
+    OpenLink(URL3);
 }
 void TExitFrm::Label3Click() {
-    URL4->Open();
+    OpenLink(URL4);
 }
 void TExitFrm::Label5Click() {
-    URL5->Open();
+    OpenLink(URL5);
 }
 void TExitFrm::Button1Click() {
     close();

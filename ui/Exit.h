@@ -36,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void OpenLink(TURL* url);
+
     std::unique_ptr<Ui::TExitFrm> ui;
 };
 

@@ -41,7 +41,7 @@ QString TURL::Prefix(TURLType type) {
 bool TURL::Open() {
     if (FURL.isEmpty())
         return false;
-    return ShellOpen(Prefix(FURLType) + FURL, QString(), QString(), SW_SHOWNOACTIVATE) > 32;
+    return ShellOpen(Target(), QString(), QString(), SW_SHOWNOACTIVATE) > 32;
 }
 
 int ShellOpen(const QString& file, const QString& parameters, const QString& directory,

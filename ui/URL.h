@@ -28,6 +28,9 @@ public:
 
     static QString Prefix(TURLType type);
 
+    // What Open hands to the opener: the prefix of the kind, then the address unchanged.
+    QString Target() const { return Prefix(FURLType) + FURL; }
+
     // True when the opener took the request; false at once, without asking it, for an empty
     // address.
     bool Open();

@@ -5,6 +5,7 @@
 #include "SpinEdit.h"
 #include "UiTestSupport.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -305,8 +306,23 @@ void CalcWindowTest::result_fields_are_named_for_screen_readers() {
         QCOMPARE(l->buddy()->objectName(), QString::fromLatin1(field));
         QVERIFY(!l->buddy()->accessibleName().isEmpty());
     }
-    QVERIFY(!w.window.findChild<QLabel*>("KinLbl1")->accessibleName().isEmpty());
-    QVERIFY(!w.window.findChild<QLabel*>("KinLbl2")->accessibleName().isEmpty());
+    // What each result is and what it shows, both, as assistive technology reads them.
+    w.SetDate(3, 21, 2000, erAD);
+    const std::pair<const char*, const char*> results[] = {
+        {"jMayan", "Great Cycle"},         {"KinDays", "Elapsed Kin"},
+        {"KinLbl1", "Elapsed per cent"},   {"KinLeft", "Remaining Kin"},
+        {"KinLbl2", "Remaining per cent"}, {"Harmonic", "Cycle Harmonic"},
+        {"Tzolkin", "Tzolkin Day"}};
+    for (const auto& [name, what] : results) {
+        auto* field = w.window.findChild<QWidget*>(name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+        QVERIFY2(a, name);
+        const QStringList told{a->text(QAccessible::Name), a->text(QAccessible::Description),
+                               a->text(QAccessible::Value)};
+        const QString shown = field->property("text").toString();
+        QVERIFY2(!shown.isEmpty() && told.contains(shown), name);
+        QVERIFY2(told.join(QLatin1Char('|')).contains(QLatin1String(what)), name);
+    }
     QCOMPARE(w.window.findChild<QLineEdit*>("jMayan")->toolTip(),
              QStringLiteral("[Baktun].[Katun].[Tun].[Uinal].[Kin]"));
 }

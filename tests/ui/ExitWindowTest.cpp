@@ -4,6 +4,7 @@
 #include "URL.h"
 #include "UiTestSupport.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +32,9 @@ private slots:
     void each_label_opens_exactly_its_target();
     void close_and_escape_return_from_the_internet_button();
     void targets_fit_the_old_limit_and_captions_name_roles();
+    void links_are_reached_by_tab_and_open_with_enter_or_space();
+    void links_tell_assistive_technology_they_are_links_and_where_they_lead();
+    void a_link_nothing_opens_says_so_naming_its_target();
 };
 
 void ExitWindowTest::each_label_opens_exactly_its_target_data() {
@@ -103,6 +107,53 @@ void ExitWindowTest::targets_fit_the_old_limit_and_captions_name_roles() {
              QStringLiteral("The Author <author@example.org>"));
     QCOMPARE(window.findChild<QLabel*>("Label5")->text(),
              QStringLiteral("The Second Contact <contact@example.org>"));
+}
+
+void ExitWindowTest::links_are_reached_by_tab_and_open_with_enter_or_space() {
+    test::RecordingOpener opener;
+    TExitFrm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QWidget*>("Label2")->setFocus(Qt::TabFocusReason);
+    const char* order[] = {"Label2", "Label1", "Label3", "Label5", "Button1"};
+    for (const char* name : order) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        QTest::keyClick(&window, Qt::Key_Tab);
+    }
+    auto* sites = window.findChild<QWidget*>("Label2");
+    sites->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sites, Qt::Key_Return);
+    QTest::keyClick(sites, Qt::Key_Space);
+    QCOMPARE(opener.opened,
+             QStringList(2, QStringLiteral("http://www.example.org/vuzovazu/sites.html")));
+    QVERIFY(window.isVisible()); // Enter on a link is not the dialog's Close
+}
+
+void ExitWindowTest::links_tell_assistive_technology_they_are_links_and_where_they_lead() {
+    test::RecordingOpener opener;
+    TExitFrm window;
+    auto* link = window.findChild<QLabel*>("Label1");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Link);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("The Author <author@example.org>"));
+    QCOMPARE(a->text(QAccessible::Value), QStringLiteral("mailto:author@example.org"));
+    QVERIFY(a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opener.opened, QStringList{QStringLiteral("mailto:author@example.org")});
+}
+
+void ExitWindowTest::a_link_nothing_opens_says_so_naming_its_target() {
+    test::RecordingOpener opener;
+    opener.answer = false;
+    test::MessageRecorder boxes;
+    TExitFrm window;
+    window.show();
+    QTest::mouseClick(window.findChild<QLabel*>("Label3"), Qt::LeftButton);
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(boxes.messages[0].icon, QMessageBox::Warning);
+    QVERIFY(boxes.messages[0].text.contains(QStringLiteral("http://www.example.org/vuzovazu/")));
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(ExitWindowTest)
