@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +29,24 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
         (void)context;
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr,
-                 "%s: cannot open a window: no display could be reached (DISPLAY=%s). Run it in "
-                 "a desktop session, or under a virtual display: xvfb-run %s\n",
-                 Program, display.isEmpty() ? "not set" : display.constData(), Program);
+    (void)context;
+    QStringList reasons;
+    for (const Held& held : HeldMessages())
+        reasons << held.message.simplified();
+    reasons << message.simplified();
+    const bool noDisplay = reasons.join(QLatin1Char(' '))
+                               .contains(QLatin1String("connect to display"), Qt::CaseInsensitive);
+    if (noDisplay) {
+        // Qt's own words here are a list of plugins and advice to reinstall: say what is wrong.
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr,
+                     "%s: cannot open a window: no display could be reached (DISPLAY=%s). Run it "
+                     "in a desktop session, or under a virtual display: xvfb-run %s\n",
+                     Program, display.isEmpty() ? "not set" : display.constData(), Program);
+    } else {
+        std::fprintf(stderr, "%s: cannot open a window: %s\n", Program,
+                     reasons.join(QLatin1Char(' ')).toLocal8Bit().constData());
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -5,7 +5,7 @@
 set -eu
 build=$1
 runs=${2:-15}
-calc="$build/app/vuzovazu"
+calc="$build/bench/calculator_probe" # the program with a probe on its first paint
 floor="$build/bench/empty_window"
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -19,7 +19,7 @@ fi
 measure() { # program -> "milliseconds peak_kb"
     local start line
     start=$(date +%s%N)
-    line=$(VUZOVAZU_PROBE_FIRST_PAINT=1 "$1" 2>/dev/null | grep '^first-paint')
+    line=$("$1" 2>/dev/null | grep '^first-paint')
     set -- $line
     echo "$(( ($2 - start) / 1000 )) $3"
 }

@@ -2,9 +2,14 @@
 
 #include "DesktopOpener.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+
 #include <QFileInfo>
 #include <QUrl>
+#include <memory>
 
 namespace vuzovazu {
 
@@ -55,8 +60,57 @@ bool THelpViewer::Open(const QString& file, const QString& topic, QString* error
 }
 
 void THelpViewer::JumpTo(const QString& topic) {
+    if (at_ >= 0 && visited_[at_] == topic) {
+        Show(topic);
+        return;
+    }
+    visited_.resize(at_ + 1);
+    visited_ << topic;
+    at_ = visited_.size() - 1;
+    Show(topic);
+}
+
+void THelpViewer::Show(const QString& topic) {
     currentTopic_ = topic;
     scrollToAnchor(topic);
+}
+
+void THelpViewer::Back() {
+    if (CanGoBack())
+        Show(visited_[--at_]);
+}
+
+void THelpViewer::Forward() {
+    if (CanGoForward())
+        Show(visited_[++at_]);
+}
+
+void THelpViewer::keyPressEvent(QKeyEvent* event) {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (mods == Qt::AltModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        event->key() == Qt::Key_Left ? Back() : Forward();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+void THelpViewer::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    QAction* first = menu->actions().value(0);
+    QAction* back = new QAction(QStringLiteral("Back\tAlt+Left"), menu.get());
+    QAction* forward = new QAction(QStringLiteral("Forward\tAlt+Right"), menu.get());
+    back->setEnabled(CanGoBack());
+    forward->setEnabled(CanGoForward());
+    connect(back, &QAction::triggered, this, &THelpViewer::Back);
+    connect(forward, &QAction::triggered, this, &THelpViewer::Forward);
+    menu->insertActions(first, {back, forward});
+    menu->insertSeparator(first);
+    menu->exec(event->globalPos());
 }
 
 void THelpViewer::Follow(const QUrl& link) {

@@ -5,7 +5,8 @@
 namespace vuzovazu {
 
 // The program's help window. The help file is HTML in which every topic is a named anchor;
-// links inside the file move within it, links leaving it go to the desktop's opener.
+// links inside the file move within it, links leaving it go to the desktop's opener. Esc
+// closes it.
 class THelpViewer : public QTextBrowser {
     Q_OBJECT
 public:
@@ -15,12 +16,25 @@ public:
     bool Open(const QString& file, const QString& topic, QString* error);
     QString CurrentTopic() const { return currentTopic_; }
 
+    // Back and Forward through the topics visited (Alt+Left, Alt+Right, the context menu).
+    void Back();
+    void Forward();
+    bool CanGoBack() const { return at_ > 0; }
+    bool CanGoForward() const { return at_ + 1 < visited_.size(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void Follow(const QUrl& link);
-    void JumpTo(const QString& topic);
+    void JumpTo(const QString& topic); // a new visit: what was ahead is dropped
+    void Show(const QString& topic);
 
     QString file_;
     QString currentTopic_;
+    QStringList visited_;
+    qsizetype at_ = -1;
 };
 
 } // namespace vuzovazu

@@ -11,3 +11,15 @@ case "$err" in
 *"cannot open a window"*xvfb-run*) echo "ok: $err" ;;
 *) echo "unexpected message: $err"; exit 1 ;;
 esac
+
+
+# Any other reason Qt cannot start is told in Qt's own words, without the display hint.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 >/dev/null)
+status=$?
+[ "$status" = 1 ] || { echo "unknown platform: exit status $status, expected 1: $err"; exit 1; }
+[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || { echo "unknown platform: expected one line: $err"; exit 1; }
+case "$err" in
+*xvfb-run*) echo "unknown platform: the display hint instead of Qt's reason: $err"; exit 1 ;;
+*"cannot open a window"*no-such-platform*) echo "ok: $err" ;;
+*) echo "unknown platform: unexpected message: $err"; exit 1 ;;
+esac

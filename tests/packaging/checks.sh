@@ -14,9 +14,10 @@ check_tree() {
     while read -r path; do
         [ -f "$root/$path" ] || fail "missing $path"
     done <"$here/expected_files"
-    for page in vuzovazu vuzovazu-cycle; do
-        [ -f "$root/usr/share/man/man1/$page.1" ] || [ -f "$root/usr/share/man/man1/$page.1.gz" ] ||
-            fail "missing the manual page $page(1)"
+    # A package compresses these; an install does not.
+    for path in usr/share/man/man1/vuzovazu.1 usr/share/man/man1/vuzovazu-cycle.1 \
+        usr/share/doc/vuzovazu/README.md; do
+        [ -f "$root/$path" ] || [ -f "$root/$path.gz" ] || fail "missing $path"
     done
 }
 

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "HelpViewer.h"
 #include "UiTestSupport.h"
 
 #include <QPushButton>
@@ -15,6 +16,7 @@ private slots:
     void a_handler_failure_is_shown_once_and_the_program_goes_on();
     void a_folder_in_place_of_the_help_file_counts_as_missing();
     void help_is_looked_for_beside_the_program_then_in_its_installed_data_folder();
+    void help_goes_back_and_forth_between_topics_and_closes_with_escape();
 };
 
 void ApplicationTest::error_box_appends_a_full_stop_only_after_characters_that_sort_after_it() {
@@ -73,6 +75,45 @@ void ApplicationTest::help_is_looked_for_beside_the_program_then_in_its_installe
     QCOMPARE(DefaultHelpSearchPath(QStringLiteral("/tmp/unpacked/usr/bin")),
              QStringList({QStringLiteral("/tmp/unpacked/usr/bin"),
                           QStringLiteral("/tmp/unpacked/usr/share/vuzovazu")}));
+}
+
+void ApplicationTest::help_goes_back_and_forth_between_topics_and_closes_with_escape() {
+    test::MessageRecorder boxes;
+    QWidget owner;
+    Application().MainForm = &owner;
+    Application().HelpFile = QStringLiteral("vuzovazu.hlp");
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    Application().HelpJump(QStringLiteral("IDH_CONTENTS"));
+    THelpViewer* help = Application().HelpViewer();
+    QVERIFY(help && help->isVisible());
+
+    emit help->anchorClicked(QUrl(QStringLiteral("#IDH_RANGE")));
+    emit help->anchorClicked(QUrl(QStringLiteral("#IDH_WRAP")));
+    QCOMPARE(help->CurrentTopic(), QStringLiteral("IDH_WRAP"));
+    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_Left, "IDH_RANGE"},
+                                                     {Qt::Key_Left, "IDH_CONTENTS"},
+                                                     {Qt::Key_Left, "IDH_CONTENTS"},
+                                                     {Qt::Key_Right, "IDH_RANGE"}};
+    for (const auto& [key, topic] : steps) {
+        QTest::keyClick(help, key, Qt::AltModifier);
+        QCOMPARE(help->CurrentTopic(), QString::fromLatin1(topic));
+    }
+    // A new visit drops what was ahead.
+    emit help->anchorClicked(QUrl(QStringLiteral("#IDH_KIN")));
+    QVERIFY(!help->CanGoForward());
+
+    // Help again: the same window, to the front, at the contents.
+    help->hide();
+    Application().HelpJump(QStringLiteral("IDH_CONTENTS"));
+    QCOMPARE(Application().HelpViewer(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->CurrentTopic(), QStringLiteral("IDH_CONTENTS"));
+
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(boxes.messages.isEmpty());
+    Application().MainForm = nullptr;
+    delete help;
 }
 
 QTEST_MAIN(ApplicationTest)

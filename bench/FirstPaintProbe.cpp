@@ -47,7 +47,5 @@ private:
 } // namespace
 
 void ProbeFirstPaint(QWidget* window) {
-    if (qEnvironmentVariableIsEmpty("VUZOVAZU_PROBE_FIRST_PAINT"))
-        return;
     window->installEventFilter(new Probe(window));
 }

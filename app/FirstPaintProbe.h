@@ -1,7 +1,0 @@
-#pragma once
-
-class QWidget;
-
-// For the start-up benchmark only: when VUZOVAZU_PROBE_FIRST_PAINT is set, the first paint
-// of window prints "first-paint REALTIME_NS PEAK_RSS_KB" and ends the program.
-void ProbeFirstPaint(QWidget* window);
