@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The program under real X input (Xvfb, xdotool), where offscreen tests cannot reach:
+# - every edge value of the date fields, then Exit: status 0, and no sanitizer report;
+# - the month's up arrow held while the year is empty: exactly one error box, and no more
+#   after the button is let go;
+# - Alt and Ctrl with letters, and pasted text with letters, leave a date field as it was;
+# - switching to another window and back does not clamp a month of 14;
+# - the Internet window's links open by keyboard.
+# Skips (77) where Xvfb, xdotool, xclip or xmessage is missing.
+#   real_use.sh PROGRAM WORK_DIR
+set -u
+program=$1
+work=$2
+rm -rf "$work" && mkdir -p "$work/bin"
+for tool in xclip xmessage; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+for opener in xdg-open xdg-email; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$work" >"$work/bin/$opener"
+    chmod +x "$work/bin/$opener"
+done
+: >"$work/opened.log"
+source "$(dirname "$0")/session.sh"
+export PATH="$work/bin:$PATH"
+
+# Centres of the date fields' editors and of the month's up arrow, in window coordinates.
+declare -A field_at=([Month]="95 77" [Day]="163 77" [Year]="235 77")
+month_up="114 70"
+box_title="Rivir Oradidedar" # the caption of the program's message boxes
+
+boxes() { xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | wc -l; }
+set_field() { # FIELD TEXT: replaces the field's text as a person would
+    xdotool mousemove --window "$calc" ${field_at[$1]} click 1
+    xdotool key ctrl+a
+    if [ -n "$2" ]; then xdotool type --delay 30 -- "$2"; else xdotool key BackSpace; fi
+}
+field_text() { # FIELD: copies the field's text through the clipboard
+    printf 'stale' | xclip -selection clipboard
+    xdotool mousemove --window "$calc" ${field_at[$1]} click 1
+    xdotool key ctrl+a ctrl+c
+    sleep 0.1
+    xclip -o -selection clipboard 2>/dev/null
+}
+no_sanitizer_report() {
+    ! grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" ||
+        fail "sanitizer report: $(grep -m1 -E 'ERROR|runtime error' "$work/program.log")"
+}
+
+# 1. Edge values, then Exit by key or by mouse.
+cases=("Month 14" "Month 0" "Month -" "Month 99" "Month -9" "Day 32" "Day 0" "Day -" "Year 0"
+    "Year -" "Year ''")
+for c in "${cases[@]}"; do
+    eval "set -- $c"
+    start_calculator "$program"
+    set_field "$1" "$2"
+    # An edge value may leave an error box up (an emptied year with Auto Calculate does not);
+    # answer it as a person would.
+    while [ "$(boxes)" -gt 0 ]; do
+        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$box_title\$" | head -1)"
+        xdotool key Return
+        sleep 0.2
+    done
+    exit_by_alt_e
+    no_sanitizer_report
+done
+start_calculator "$program"
+set_field Month 14
+xdotool mousemove --window "$calc" 381 342 click 1 # the Exit button, focus moving to it
+wait_for eval '! kill -0 $app 2>/dev/null' || fail "a click on Exit did not end the program"
+wait "$app" || fail "Exit after month 14 ended with status $?"
+app=
+no_sanitizer_report
+echo "ok: every edge value, then Exit, ends with status 0"
+
+# 2. The month's up arrow held down with the year empty.
+start_calculator "$program"
+set_field Year ""
+xdotool mousemove --window "$calc" $month_up mousedown 1
+sleep 1
+xdotool mouseup 1
+wait_for eval '[ "$(boxes)" -ge 1 ]' || fail "no error box while the year was empty"
+sleep 1
+[ "$(boxes)" = 1 ] || fail "$(boxes) error boxes for one held arrow"
+sleep 1
+[ "$(boxes)" = 1 ] || fail "boxes kept coming after the arrow was let go: $(boxes)"
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$box_title\$" | head -1)"
+xdotool key Return
+wait_for eval '[ "$(boxes)" = 0 ]' || fail "the error box did not close"
+sleep 0.5
+[ "$(boxes)" = 0 ] || fail "another box after the first was answered"
+exit_by_alt_e
+no_sanitizer_report
+echo "ok: a held arrow over an empty year gave one box"
+
+# 3. Letters by every route leave the fields as they were.
+start_calculator "$program"
+for field in Month Day Year; do
+    set_field "$field" 6
+    for keys in alt+c alt+q ctrl+q ctrl+b shift+q; do
+        xdotool mousemove --window "$calc" ${field_at[$field]} click 1
+        xdotool key End "$keys"
+        while [ "$(boxes)" -gt 0 ]; do xdotool key Escape; sleep 0.2; done
+        got=$(field_text "$field")
+        [ "$got" = 6 ] || fail "$keys in $field gave '$got'"
+    done
+    printf '1x' | xclip -selection clipboard
+    xdotool mousemove --window "$calc" ${field_at[$field]} click 1
+    xdotool key ctrl+a ctrl+v
+    got=$(field_text "$field")
+    [ "$got" = 6 ] || fail "pasting '1x' into $field gave '$got'"
+    printf '3' | xclip -selection clipboard
+    xdotool mousemove --window "$calc" ${field_at[$field]} click 1
+    xdotool key ctrl+a ctrl+v
+    got=$(field_text "$field")
+    [ "$got" = 3 ] || fail "pasting '3' into $field gave '$got'"
+done
+echo "ok: Alt and Ctrl with letters and pasted letters left every field as it was"
+
+# 4. Another window takes the focus and gives it back: month 14 stays 14.
+set_field Month 14
+xmessage -name other "another window" &
+other_pid=$!
+other=$(timeout 10 xdotool search --sync --onlyvisible --class xmessage | head -1)
+xdotool windowfocus --sync "$other"
+sleep 0.3
+xdotool windowfocus --sync "$calc"
+sleep 0.3
+kill "$other_pid"
+[ "$(boxes)" = 0 ] || fail "switching windows showed a box"
+got=$(field_text Month)
+[ "$got" = 14 ] || fail "switching windows turned month 14 into '$got'"
+echo "ok: switching windows left month 14 alone"
+
+# 5. The links by keyboard: the first has the focus when the window opens; Enter or Space
+# opens the focused one, Tab goes on to the next.
+xdotool windowfocus --sync "$calc"
+xdotool key alt+i
+wait_for visible "Thank You for Using" || fail "Alt+I did not show the Internet window"
+resources=$(xdotool search --onlyvisible --name "Thank You for Using" | head -1)
+xdotool windowfocus --sync "$resources"
+for key in Return space Return space; do
+    before=$(wc -l <"$work/opened.log")
+    xdotool key "$key"
+    wait_for eval '[ "$(wc -l <"$work/opened.log")" -gt '"$before"' ]' ||
+        fail "$key on a focused link opened nothing"
+    xdotool key Tab
+done
+[ "$(sort -u "$work/opened.log" | wc -l)" = 4 ] || fail "the keyboard reached $(sort -u "$work/opened.log" | wc -l) links, not 4: $(cat "$work/opened.log")"
+visible "Thank You for Using" || fail "a link closed the Internet window"
+xdotool key Escape
+wait_for hidden "Thank You for Using" || fail "Esc did not close the Internet window"
+exit_by_alt_e
+no_sanitizer_report
+echo "ok: the four links open by keyboard"
