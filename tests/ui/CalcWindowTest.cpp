@@ -80,6 +80,8 @@ private slots:
     void date_after_the_end_shows_only_the_range_message();
     void era_change_recalculates();
     void tab_order_follows_the_date_then_the_buttons();
+    void result_fields_take_the_focus_on_a_click_only();
+    void enter_presses_the_focused_button();
     void result_fields_are_named_for_screen_readers();
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
@@ -292,6 +294,31 @@ void CalcWindowTest::tab_order_follows_the_date_then_the_buttons() {
     } while (widget != start);
     QCOMPARE(order, (QStringList{"Month", "Day", "Year", "ADBC", "CalcBtn", "ACalc", "InterBtn",
                                  "ExitBtn", "HelpBtn"}));
+}
+
+// So that their text can be selected and copied; Tab never stops there (the order above).
+void CalcWindowTest::result_fields_take_the_focus_on_a_click_only() {
+    CalcWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    for (const char* name : {"jMayan", "KinDays", "KinLeft", "Harmonic", "Tzolkin"}) {
+        auto* field = w.window.findChild<QLineEdit*>(name);
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+}
+
+void CalcWindowTest::enter_presses_the_focused_button() {
+    CalcWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::mouseClick(w.ACalc, Qt::LeftButton); // manual: results empty until Calculate
+    w.SetDate(3, 21, 2000, erAD);
+    QCOMPARE(w.Result(rfGreatCycle), QString());
+    w.CalcBtn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.CalcBtn, Qt::Key_Return);
+    QCOMPARE(w.Result(rfGreatCycle), QStringLiteral("12.19.8.4.2"));
 }
 
 void CalcWindowTest::result_fields_are_named_for_screen_readers() {

@@ -1,8 +1,10 @@
 #include "SpinEdit.h"
 #include "UiTestSupport.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +22,10 @@ private slots:
     void buttons_step_from_the_value_read_first();
     void losing_focus_clamps_integers_and_leaves_other_texts();
     void change_handler_that_writes_value_runs_nested();
+    void no_route_brings_in_a_character_the_field_refuses();
+    void focus_lost_to_another_window_or_a_menu_clamps_nothing();
+    void wheel_steps_as_the_arrow_keys_do();
+    void buttons_are_named_for_screen_readers();
 };
 
 // A month-like field: -1 ... 13, two characters.
@@ -70,6 +76,16 @@ void SpinEditTest::keys_give_text_and_value_data() {
         << "7" << keys({Qt::Key_Return, Qt::Key_Enter}) << "7" << 7 << 0;
     QTest::newRow("backspace empties")
         << "7" << keys({Qt::Key_End, Qt::Key_Backspace}) << "" << -1 << 1;
+    auto withModifier = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTestEventList events;
+        events.addKeyClick(Qt::Key_End);
+        events.addKeyClick(key, modifiers); // the key event carries the letter as its text
+        return events;
+    };
+    QTest::newRow("alt and a letter types nothing")
+        << "6" << withModifier(Qt::Key_C, Qt::AltModifier) << "6" << 6 << 0;
+    QTest::newRow("ctrl and a letter types nothing")
+        << "6" << withModifier(Qt::Key_Q, Qt::ControlModifier) << "6" << 6 << 0;
 }
 
 void SpinEditTest::keys_give_text_and_value() {
@@ -157,6 +173,74 @@ void SpinEditTest::change_handler_that_writes_value_runs_nested() {
     };
     QTest::keyClick(field->Editor(), Qt::Key_Up);
     QCOMPARE(seen, (QStringList{"13", "1", "end 1", "end 1"}));
+}
+
+// Paste and drop insert through the editor, an input method commits a string: each is
+// refused whole when any of it is refused, and a text longer than the field is not cut.
+void SpinEditTest::no_route_brings_in_a_character_the_field_refuses() {
+    const std::pair<const char*, const char*> inserts[] = {
+        {"1x", "6"}, {"x", "6"}, {"\u00e9", "6"}, {"12", "12"}, {"123", "6"}, {"-3", "-3"}};
+    for (const auto& [inserted, after] : inserts) {
+        const auto field = MonthLike(QStringLiteral("6"));
+        field->Editor()->selectAll();
+        field->Editor()->insert(QString::fromUtf8(inserted)); // what paste and drop do
+        QCOMPARE(field->Text(), QString::fromLatin1(after));
+    }
+    const auto field = MonthLike(QStringLiteral("6"));
+    field->Editor()->setFocus();
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QStringLiteral("q"));
+    QApplication::sendEvent(field->Editor(), &commit);
+    QCOMPARE(field->Text(), QStringLiteral("6"));
+}
+
+void SpinEditTest::focus_lost_to_another_window_or_a_menu_clamps_nothing() {
+    const std::pair<Qt::FocusReason, const char*> reasons[] = {
+        {Qt::ActiveWindowFocusReason, "55"}, {Qt::PopupFocusReason, "55"},
+        {Qt::MenuBarFocusReason, "55"},      {Qt::OtherFocusReason, "55"},
+        {Qt::MouseFocusReason, "13"},        {Qt::BacktabFocusReason, "13"},
+        {Qt::ShortcutFocusReason, "13"}};
+    for (const auto& [reason, after] : reasons) {
+        const auto field = MonthLike(QStringLiteral("55"));
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(field->Editor(), &out);
+        QCOMPARE(field->Text(), QString::fromLatin1(after));
+    }
+}
+
+void SpinEditTest::wheel_steps_as_the_arrow_keys_do() {
+    const auto field = MonthLike(QStringLiteral("5"));
+    int changes = 0;
+    field->OnChange = [&] { ++changes; };
+    const auto wheel = [&](QWidget* over, int delta) {
+        QWheelEvent event(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    };
+    wheel(field->Editor(), 120);
+    QCOMPARE(field->Text(), QStringLiteral("6"));
+    wheel(field->UpButton(), -120);
+    QCOMPARE(field->Text(), QStringLiteral("5"));
+    QCOMPARE(changes, 2);
+
+    // No step while a box of ours is up: the held button is let go instead.
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    QVERIFY(QApplication::activeModalWidget() == &box);
+    field->UpButton()->setDown(true);
+    wheel(field->Editor(), 120);
+    QTest::keyClick(field->Editor(), Qt::Key_Up);
+    field->UpButton()->click();
+    QCOMPARE(field->Text(), QStringLiteral("5"));
+    QVERIFY(!field->UpButton()->isDown());
+}
+
+void SpinEditTest::buttons_are_named_for_screen_readers() {
+    const auto field = MonthLike(QStringLiteral("5"));
+    field->SetCaption(QStringLiteral("Month"));
+    QCOMPARE(field->UpButton()->accessibleName(), QStringLiteral("Month up"));
+    QCOMPARE(field->DownButton()->accessibleName(), QStringLiteral("Month down"));
 }
 
 QTEST_MAIN(SpinEditTest)
