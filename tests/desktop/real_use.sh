@@ -39,7 +39,7 @@ field_text() { # FIELD: copies the field's text through the clipboard
     xdotool mousemove --window "$calc" ${field_at[$1]} click 1
     xdotool key ctrl+a ctrl+c
     sleep 0.1
-    xclip -o -selection clipboard 2>/dev/null
+    timeout 2 xclip -o -selection clipboard 2>/dev/null
 }
 no_sanitizer_report() {
     ! grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" ||
