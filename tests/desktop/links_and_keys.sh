@@ -7,17 +7,11 @@
 set -u
 program=$1
 work=$2
-rm -rf "$work" && mkdir -p "$work/bin"
-for opener in xdg-open xdg-email; do
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$work" >"$work/bin/$opener"
-    chmod +x "$work/bin/$opener"
-done
-: >"$work/opened.log"
-
+rm -rf "$work" && mkdir -p "$work"
 source "$(dirname "$0")/session.sh"
 lines_logged() { [ "$(wc -l <"$work/opened.log")" -ge "$1" ]; }
 
-PATH="$work/bin:$PATH" start_calculator "$program"
+start_calculator "$program"
 xdotool key alt+i
 wait_for visible "Thank You for Using" || fail "Alt+I did not show the Internet window"
 resources=$(xdotool search --onlyvisible --name "Thank You for Using" | head -1)

@@ -11,17 +11,11 @@
 set -u
 program=$1
 work=$2
-rm -rf "$work" && mkdir -p "$work/bin"
-for tool in xclip xmessage; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+rm -rf "$work" && mkdir -p "$work"
+for needed in xclip xmessage; do
+    command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
 done
-for opener in xdg-open xdg-email; do
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$work" >"$work/bin/$opener"
-    chmod +x "$work/bin/$opener"
-done
-: >"$work/opened.log"
 source "$(dirname "$0")/session.sh"
-export PATH="$work/bin:$PATH"
 
 # Centres of the date fields' editors and of the month's up arrow, in window coordinates.
 declare -A field_at=([Month]="95 77" [Day]="163 77" [Year]="235 77")

@@ -1,9 +1,18 @@
 # A private X server (Xvfb) for a desktop test, and the helpers the tests share. Source it
 # after setting `work` (the test's folder); it exits 77 (skipped) where Xvfb or xdotool is
 # missing, and stops the server, and the program in `app` if any, when the test ends.
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+# Stand-in xdg-open and xdg-email come first on PATH and record in $work/opened.log what the
+# desktop was asked to open.
+for needed in Xvfb xdotool; do
+    command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
 done
+mkdir -p "$work/bin"
+for opener in xdg-open xdg-email; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$work" >"$work/bin/$opener"
+    chmod +x "$work/bin/$opener"
+done
+: >"$work/opened.log"
+export PATH="$work/bin:$PATH"
 mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 exec 3>"$work/display"
