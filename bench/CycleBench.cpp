@@ -43,6 +43,21 @@ void BM_FormatResults(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatResults);
 
+// The seven texts as the batch tool writes them, into one buffer.
+void BM_WriteResultLine(benchmark::State& state) {
+    std::vector<TCycleResult> results;
+    for (const auto& d : Dates(4096))
+        results.push_back(CalculateCycle(d));
+    char line[MaxAnswerLength + 2];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteResultLine(line, results[i++ & 4095], ".", '\t'));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteResultLine);
+
 // The batch tool's work for one line, parsing to answer text, without the pipe.
 void BM_BatchLine(benchmark::State& state) {
     std::vector<std::string> lines;

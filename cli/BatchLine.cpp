@@ -4,6 +4,8 @@
 #include "MessageText.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace vuzovazu {
@@ -51,6 +53,64 @@ struct TDigitPlace {
 };
 constexpr std::array<TDigitPlace, 5> DigitPlaces{
     {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
+
+// The eight bytes from p as a little-endian word, bytes past end read as zero. A line of
+// eight bytes or more is read in place, the last word of it shifted down; only a shorter
+// line is copied.
+std::uint64_t LoadWord(const char* p, const char* begin, const char* end) {
+    std::uint64_t word = 0;
+    if (end - p >= 8) {
+        std::memcpy(&word, p, 8);
+    } else if (end - begin >= 8) {
+        std::memcpy(&word, end - 8, 8);
+        word >>= 8 * (8 - (end - p));
+    } else {
+        std::memcpy(&word, p, static_cast<std::size_t>(end - p));
+    }
+    return word;
+}
+
+// A run of one to nine decimal digits at p, which is left after it; nothing when there is
+// none or when a tenth digit follows (that could pass 32 bits: the general way decides).
+// On a little-endian machine the digits are found and converted eight at a time: the
+// numbers of the batch format are short and of random length, and a loop over their digits
+// spends more on mispredicted exits than on the digits.
+std::optional<std::uint32_t> ReadPlainNumber(const char*& p, const char* begin, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t digits = LoadWord(p, begin, end) - 0x3030'3030'3030'3030;
+        // A byte's top bit set where its character is not 0 to 9; a borrow from a byte
+        // below '0' only reaches the bytes after it, beyond the first non-digit.
+        const std::uint64_t notDigit =
+            (digits | (digits + 0x7676'7676'7676'7676)) & 0x8080'8080'8080'8080;
+        if (notDigit != 0) {
+            const int length = std::countr_zero(notDigit) / 8; // the first non-digit
+            if (length == 0)
+                return std::nullopt;
+            p += length;
+            // The digits to the top bytes, most significant first, then pairs, fours, eight.
+            std::uint64_t v = digits << (64 - 8 * length);
+            v = (v * 10 + (v >> 8)) & 0x00ff'00ff'00ff'00ff;
+            v = (v * 100 + (v >> 16)) & 0x0000'ffff'0000'ffff;
+            v = (v * 10000 + (v >> 32)) & 0xffff'ffff;
+            return static_cast<std::uint32_t>(v);
+        }
+    }
+    const char* const start = p;
+    const char* const last = end - p > 9 ? p + 9 : end;
+    std::uint32_t value = 0;
+    for (std::uint32_t digit; p != last && (digit = std::uint8_t(*p) - 0x30u) <= 9; ++p)
+        value = value * 10 + digit;
+    if (p == start || (p != end && std::uint8_t(*p) - 0x30u <= 9))
+        return std::nullopt;
+    return value;
+}
+
+// True when nothing but blanks, and a carriage return at the very end, is left.
+bool ReadOnlyBlanks(const char* p, const char* end) {
+    while (p != end && (IsBlank(*p) || (*p == '\r' && p + 1 == end)))
+        ++p;
+    return p == end;
+}
 
 char* WriteText(char* p, std::string_view text) {
     std::memcpy(p, text.data(), text.size());
@@ -147,29 +207,31 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     for (std::int32_t* number : numbers) {
         while (p != end && IsBlank(*p))
             ++p;
-        const char* const start = p;
-        std::int32_t value = 0;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-            if (p - start == 9) // a tenth digit could pass 32 bits: the general way decides
-                return false;
-            value = value * 10 + (*p - '0');
-        }
-        if (p == start || p == end || !IsBlank(*p))
+        const std::optional<std::uint32_t> value = ReadPlainNumber(p, line.data(), end);
+        if (!value || p == end || !IsBlank(*p))
             return false;
-        *number = value;
+        *number = static_cast<std::int32_t>(*value);
     }
     while (p != end && IsBlank(*p))
         ++p;
+    // The era as this tool writes it, "A.D." or "B.C.", in one comparison of four bytes.
+    if (end - p >= 4) {
+        std::uint32_t word;
+        std::memcpy(&word, p, 4);
+        const bool ad = std::memcmp(&word, "A.D.", 4) == 0;
+        if (ad || std::memcmp(&word, "B.C.", 4) == 0) {
+            input.Era = ad ? erAD : erBC;
+            return ReadOnlyBlanks(p + 4, end);
+        }
+    }
     const char* const start = p;
     while (p != end && !IsBlank(*p) && *p != '\r')
         ++p;
     const auto era = ParseEra(std::string_view(start, static_cast<std::size_t>(p - start)));
     if (!era)
         return false;
-    while (p != end && (IsBlank(*p) || (*p == '\r' && p + 1 == end)))
-        ++p;
     input.Era = *era;
-    return p == end;
+    return ReadOnlyBlanks(p, end);
 }
 
 char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,

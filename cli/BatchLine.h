@@ -35,10 +35,12 @@ std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& err
 // "3 21 2000 A.D."
 std::string DateText(const TCycleInput& date);
 
-// Room an answer line needs at most, newline included, besides twice the decimal separator:
-// the longest texts CalculateCycle can lead to are "12.19.19.17.19", "1,872,000",
-// "100.00000%", "(127/128) 14,625" and "13  Akbal (Night, House)".
-inline constexpr std::size_t MaxAnswerLength = 128;
+// Room an answer line needs at most, besides twice the decimal separator: the longest texts
+// CalculateCycle can lead to are "12.19.19.17.19", "1,872,000", "100.00000%",
+// "(127/128) 14,625" and "13  Akbal (Night, House)", 99 bytes with tabs and newline, and the
+// writers may store ResultWriteSlack bytes past the end.
+inline constexpr std::size_t MaxAnswerLength = 160;
+static_assert(MaxAnswerLength >= 99 + ResultWriteSlack);
 
 // Write the answer to one input line at p and return its end. On a line that cannot be read
 // they write the empty answer and set error to the reason; otherwise error is left empty.

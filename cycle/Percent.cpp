@@ -58,9 +58,10 @@ std::uint64_t RoundToBits(Wide x, int bits, int& exponent) {
         return x.lo; // exact already; x.hi is 0 since bits <= 64
     const int dropped = width - bits;
     std::uint64_t kept = ShiftRight(x, dropped);
-    const bool half = Bit(x, dropped - 1);
-    if (half && (AnyBitBelow(x, dropped - 1) || (kept & 1) != 0))
-        ++kept;
+    // Rounds up when the first bit dropped is set and so is any other dropped bit or the last
+    // kept one; the dropped bits are random, so this is arithmetic rather than a branch.
+    const bool sticky = AnyBitBelow(x, dropped - 1) || (kept & 1) != 0;
+    kept += static_cast<std::uint64_t>(Bit(x, dropped - 1) && sticky);
     exponent += dropped;
     // Rounding up from all ones carries into one more bit: 1 followed by zeros, one shorter.
     const std::uint64_t overflow = bits == 64 ? 0 : std::uint64_t{1} << bits;

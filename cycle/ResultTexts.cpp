@@ -1,5 +1,7 @@
 #include "ResultTexts.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +19,32 @@ constexpr auto DigitPairs = [] {
         pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
     }
     return pairs;
+}();
+
+// 0 to 99 as two characters each, a one-digit number's digit first: written two at a time
+// and kept one or two, with no branch on the number of digits.
+constexpr auto SmallNumbers = [] {
+    std::array<char, 200> numbers{};
+    for (int i = 0; i < 100; ++i) {
+        numbers[std::size_t(2 * i)] = char('0' + (i < 10 ? i : i / 10));
+        numbers[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return numbers;
+}();
+
+// The day names padded to a fixed width, so that each is copied whole in one fixed-size move.
+struct TPaddedName {
+    std::array<char, ResultWriteSlack> text{};
+    std::size_t length = 0;
+};
+const std::array<TPaddedName, 20> PaddedDayNames = [] {
+    std::array<TPaddedName, 20> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        static_assert(ResultWriteSlack > 24);
+        DayName[i].copy(names[i].text.data(), names[i].text.size());
+        names[i].length = DayName[i].size();
+    }
+    return names;
 }();
 
 char* WriteText(char* p, std::string_view text) {
@@ -86,15 +114,40 @@ char* WriteSigned(char* p, std::int64_t value) {
 
 // Long Count digits, the Tzolkin number and the harmonic fraction: almost always below 100.
 char* WriteSmall(char* p, std::int32_t value) {
-    if (value >= 0 && value < 10) {
-        *p = char('0' + value);
-        return p + 1;
-    }
-    if (value >= 10 && value < 100) {
-        std::memcpy(p, &DigitPairs[std::size_t(2 * value)], 2);
-        return p + 2;
+    if (value >= 0 && value < 100) {
+        std::memcpy(p, &SmallNumbers[std::size_t(2 * value)], 2);
+        return p + 1 + (value >= 10);
     }
     return WriteSigned(p, value);
+}
+
+// The count of decimal digits of value: from the count of binary digits, less one where value
+// is below the power of ten that count could reach. No branch.
+int DigitCount(std::uint32_t value) {
+    static constexpr std::array<std::uint32_t, 10> powers{
+        1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+    // 1233 / 4096 is just above log10(2): guess is the digit count or one less. 0 has one
+    // digit, as 1 has.
+    const std::uint32_t nonzero = value | 1;
+    const int guess = (std::bit_width(nonzero) * 1233) >> 12;
+    return guess + 1 - (nonzero < powers[std::size_t(guess)]);
+}
+
+// Every kin count: "d,ddd,ddd" is put together in full and the leading zeros and commas are
+// left out by where the copy starts. Kin counts of random dates have random lengths, and a
+// branch on the length would be mispredicted about every other time.
+char* WriteGroupedBelow10Million(char* p, std::uint32_t value) {
+    constexpr std::size_t full = 9;
+    char text[2 * full] = {}; // what is copied past the text is never read
+    text[0] = char('0' + value / 1'000'000);
+    text[1] = ',';
+    WriteThree(text + 2, value / 1000 % 1000);
+    text[5] = ',';
+    WriteThree(text + 6, value % 1000);
+    static constexpr std::array<std::uint8_t, 8> lengths{0, 1, 2, 3, 5, 6, 7, 9}; // by digits
+    const auto length = std::size_t(lengths[std::size_t(DigitCount(value))]);
+    std::memcpy(p, text + full - length, full);
+    return p + length;
 }
 
 // A leading group of 1 to 3 digits, then ",ddd" groups.
@@ -112,7 +165,9 @@ char* WriteGrouped(char* p, std::string_view digits) {
 }
 
 char* WriteGroupedDecimal(char* p, std::int64_t value) {
-    if (value >= 0 && value < 1'000'000'000) { // every kin count: up to three groups by arithmetic
+    if (value >= 0 && value < 10'000'000)
+        return WriteGroupedBelow10Million(p, static_cast<std::uint32_t>(value));
+    if (value >= 0 && value < 1'000'000'000) { // up to three groups by arithmetic
         auto v = static_cast<std::uint32_t>(value);
         if (v < 1000)
             return WriteUpToThree(p, v);
@@ -136,17 +191,37 @@ char* WriteGroupedDecimal(char* p, std::int64_t value) {
     return WriteGrouped(p, std::string_view(digits, std::size_t(end - digits)));
 }
 
+// Units of 10^-5 below 10^8 with a one-byte separator, the case of every per cent the
+// calculation gives: "ddd" + separator + "ddddd" is put together and the leading zeros of
+// the integer part left out by where the copy starts, as for the kin counts.
+char* WritePercentUnits(char* p, std::uint32_t units, char separator) {
+    constexpr std::size_t full = 9;
+    char text[2 * full] = {}; // what is copied past the text is never read
+    const std::uint32_t whole = units / 100'000;
+    WriteThree(text, whole);
+    text[3] = separator;
+    WriteFive(text + 4, units % 100'000);
+    const auto length = std::size_t(7 + (whole >= 10) + (whole >= 100));
+    std::memcpy(p, text + full - length, full);
+    return p + length;
+}
+
 char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
-    if (std::isnan(value))
-        return WriteText(p, "NAN");
-    if (std::isinf(value))
-        return WriteText(p, value < 0 ? "-INF" : "INF");
     constexpr int decimals = 5;
     constexpr std::uint64_t unit = 100'000;
     // 24 bits of float times 10^5 (17 bits) fit in a double's 53: the product is exact, so
     // the single rounding below is the rounding of the float's exact value.
     const double exact = std::fabs(static_cast<double>(value) * 100000.0);
-    if (exact < 4.0e15) { // every per cent the calculation gives takes this way
+    if (value >= 0 && exact < 99'999'999.0 && decimalSeparator.size() == 1) {
+        // Half away from zero, which is half up here; adding one half is exact as below.
+        return WritePercentUnits(p, static_cast<std::uint32_t>(exact + 0.5),
+                                 decimalSeparator.front());
+    }
+    if (std::isnan(value))
+        return WriteText(p, "NAN");
+    if (std::isinf(value))
+        return WriteText(p, value < 0 ? "-INF" : "INF");
+    if (exact < 4.0e15) {
         // Half away from zero. Adding one half is exact here: the product has at most 41
         // significant bits, and below 2^-13 the sum cannot reach 1 however it rounds.
         const auto units = static_cast<std::uint64_t>(exact + 0.5);
@@ -201,7 +276,9 @@ char* WriteTzolkin(char* p, const TCycleResult& r) {
     p = WriteSmall(p, r.TzolkinNumber);
     *p++ = ' ';
     *p++ = ' ';
-    return WriteText(p, DayName[static_cast<std::size_t>(r.DayNameIndex) % DayName.size()]);
+    const TPaddedName& name = PaddedDayNames[static_cast<std::size_t>(r.DayNameIndex) % 20];
+    std::memcpy(p, name.text.data(), name.text.size());
+    return p + name.length;
 }
 
 } // namespace
@@ -263,7 +340,7 @@ char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSe
 void AppendResultText(std::string& out, const TCycleResult& r, TResultField field,
                       std::string_view decimalSeparator) {
     const std::size_t at = out.size();
-    out.resize(at + MaxResultTextLength + decimalSeparator.size());
+    out.resize(at + MaxResultTextLength + decimalSeparator.size() + ResultWriteSlack);
     char* const end = WriteResultText(out.data() + at, r, field, decimalSeparator);
     out.resize(std::size_t(end - out.data()));
 }
@@ -308,7 +385,7 @@ std::string GroupThousands(std::string_view digits) {
 }
 
 std::string FormatPercent(float value, std::string_view decimalSeparator) {
-    std::string out(MaxResultTextLength + decimalSeparator.size(), '\0');
+    std::string out(MaxResultTextLength + decimalSeparator.size() + ResultWriteSlack, '\0');
     out.resize(std::size_t(WritePercent(out.data(), value, decimalSeparator) - out.data()));
     return out;
 }

@@ -46,13 +46,19 @@ const std::string& FieldText(const TResultTexts& texts, TResultField field);
 // separator: a per cent of a float near its largest value, with sign and "%".
 inline constexpr std::size_t MaxResultTextLength = 64;
 
+// The writers below may store up to this many bytes past the end they return: copies of a
+// fixed size are what keeps them free of branches on the lengths of numbers and names.
+inline constexpr std::size_t ResultWriteSlack = 32;
+
 // Writes one field's text at p, which must have room for MaxResultTextLength plus the
-// separator, and returns its end: the batch tool's hot path, with no string in between.
+// separator plus ResultWriteSlack, and returns its end: the batch tool's hot path, with no
+// string in between.
 // Outside the cycle every field but rfGreatCycle is empty.
 char* WriteResultText(char* p, const TCycleResult& result, TResultField field,
                       std::string_view decimalSeparator);
 
-// All seven texts in their declared order, joined by `between`; room as for seven fields.
+// All seven texts in their declared order, joined by `between`; room for the seven texts
+// (at most 92 bytes and the separators), twice the decimal separator and ResultWriteSlack.
 char* WriteResultLine(char* p, const TCycleResult& result, std::string_view decimalSeparator,
                       char between);
 

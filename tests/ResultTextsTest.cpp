@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 using namespace vuzovazu;
 
 namespace {
@@ -130,6 +133,49 @@ TEST(FormatPercent, rounds_the_exact_float_half_away_from_zero) {
     };
     for (const auto& [value, separator, text] : cases)
         EXPECT_EQ(FormatPercent(value, separator), text) << value;
+}
+
+} // namespace
+
+namespace {
+
+// The line the fast writers must give, put together the plain way: printf for every number,
+// and the per cent rounded half up from the float's exact value times 10^5 (exact in a double).
+std::string PlainLine(const TCycleResult& r, char separator) {
+    const auto grouped = [](std::int32_t n) { return GroupThousands(std::to_string(n)); };
+    const auto percent = [&](float value) {
+        const auto units = static_cast<std::int64_t>(static_cast<double>(value) * 1e5 + 0.5);
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld%c%05lld%%", static_cast<long long>(units / 100000),
+                      separator, static_cast<long long>(units % 100000));
+        return std::string(text);
+    };
+    char longCount[64];
+    std::snprintf(longCount, sizeof longCount, "%d.%d.%d.%d.%d", r.Baktun, r.Katun, r.Tun, r.Uinal,
+                  r.Kin);
+    std::string harmonic = "none";
+    if (r.Elapsed == 0)
+        harmonic = "Start of Cycle";
+    else if (r.HarmonicDivisor != 0)
+        harmonic = "(" + std::to_string(r.HarmonicCount) + "/" + std::to_string(r.HarmonicParts) +
+                   ") " + grouped(r.HarmonicDivisor);
+    return std::string(longCount) + "\t" + grouped(r.Elapsed) + "\t" + percent(r.ElapsedPercent) +
+           "\t" + grouped(r.Remaining) + "\t" + percent(r.RemainingPercent) + "\t" + harmonic +
+           "\t" + std::to_string(r.TzolkinNumber) + "  " +
+           std::string(DayName[std::size_t(r.DayNameIndex)]);
+}
+
+// The writers copy fixed-size blocks and pick lengths by arithmetic; every day of the cycle,
+// with both kinds of separator, must come out as the plain way has it.
+TEST(WriteResultLine, every_day_of_the_cycle_as_plain_formatting_gives_it) {
+    char line[160];
+    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+        const TCycleResult r = AtElapsed(elapsed);
+        const char separator = elapsed % 2 ? ',' : '.';
+        const char* const end = WriteResultLine(line, r, std::string_view(&separator, 1), '\t');
+        ASSERT_EQ(std::string(line, std::size_t(end - line)), PlainLine(r, separator))
+            << "elapsed " << elapsed;
+    }
 }
 
 } // namespace
