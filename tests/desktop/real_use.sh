@@ -3,14 +3,16 @@
 # - every edge value of the date fields, then Exit: status 0, and no sanitizer report;
 # - the month's up arrow held while the year is empty: exactly one error box, and no more
 #   after the button is let go;
-# - Alt and Ctrl with letters, and pasted text with letters, leave a date field as it was;
+# - Alt and Ctrl with letters, and pasted or dropped text with letters, leave a date field as
+#   it was;
 # - switching to another window and back does not clamp a month of 14;
 # - the Internet window's links open by keyboard.
 # Skips (77) where Xvfb, xdotool, xclip or xmessage is missing.
-#   real_use.sh PROGRAM WORK_DIR
+#   real_use.sh PROGRAM WORK_DIR DRAG_SOURCE
 set -u
 program=$1
 work=$2
+drag_source=$3
 rm -rf "$work" && mkdir -p "$work"
 for needed in xclip xmessage; do
     command -v "$needed" >/dev/null || { echo "skipped: $needed is not installed"; exit 77; }
@@ -109,6 +111,37 @@ for field in Month Day Year; do
     [ "$got" = 3 ] || fail "pasting '3' into $field gave '$got'"
 done
 echo "ok: Alt and Ctrl with letters and pasted letters left every field as it was"
+
+# Text dragged from another program: "1x" is refused whole, "3" is taken.
+drag_to() { # TEXT FIELD: drags TEXT from the drag source and drops it on FIELD
+    "$drag_source" "$1" >/dev/null 2>&1 &
+    local source_pid=$!
+    local source
+    source=$(timeout 10 xdotool search --sync --onlyvisible --name "^drag source\$" | head -1)
+    [ -n "$source" ] || fail "the drag source did not appear"
+    xdotool mousemove --window "$source" 80 30 mousedown 1
+    # A drag starts after a few pixels, and drop targets answer as the pointer goes over them.
+    for step in 5 10 20 40; do xdotool mousemove_relative -- "$step" "$step"; sleep 0.1; done
+    xdotool mousemove --window "$calc" ${field_at[$2]}
+    sleep 0.3
+    xdotool mousemove_relative -- 1 0
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.3
+    kill "$source_pid"
+    wait "$source_pid" 2>/dev/null
+}
+for field in Month Day Year; do
+    set_field "$field" 6
+    drag_to 1x "$field"
+    got=$(field_text "$field")
+    [ "$got" = 6 ] || fail "dropping '1x' on $field gave '$got'"
+    set_field "$field" ""
+    drag_to 3 "$field"
+    got=$(field_text "$field")
+    [ "$got" = 3 ] || fail "dropping '3' on an empty $field gave '$got'"
+done
+echo "ok: dropped letters left every field as it was, a dropped digit was taken"
 
 # 4. Another window takes the focus and gives it back: month 14 stays 14.
 set_field Month 14
