@@ -61,7 +61,7 @@ std::uint64_t LoadWord(const char* p, const char* begin, const char* end) {
     std::uint64_t word = 0;
     if (end - p >= 8) {
         std::memcpy(&word, p, 8);
-    } else if (end - begin >= 8) {
+    } else if (end - begin >= 8 && p != end) {
         std::memcpy(&word, end - 8, 8);
         word >>= 8 * (8 - (end - p));
     } else {
@@ -70,46 +70,38 @@ std::uint64_t LoadWord(const char* p, const char* begin, const char* end) {
     return word;
 }
 
-// A run of one to nine decimal digits at p, which is left after it; nothing when there is
-// none or when a tenth digit follows (that could pass 32 bits: the general way decides).
-// On a little-endian machine the digits are found and converted eight at a time: the
-// numbers of the batch format are short and of random length, and a loop over their digits
-// spends more on mispredicted exits than on the digits.
-std::optional<std::uint32_t> ReadPlainNumber(const char*& p, const char* begin, const char* end) {
+// A run of one to seven decimal digits at p, which is left after it; p stays where it was
+// when there is no digit there or when eight follow one another (a number that long is left to
+// the general way). On a little-endian machine the digits are found and converted eight bytes
+// at a time: the numbers of the batch format are short and of random length, and a loop over
+// their digits spends more on mispredicted exits than on the digits.
+std::uint32_t ReadShortNumber(const char*& p, const char* begin, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
         const std::uint64_t digits = LoadWord(p, begin, end) - 0x3030'3030'3030'3030;
         // A byte's top bit set where its character is not 0 to 9; a borrow from a byte
         // below '0' only reaches the bytes after it, beyond the first non-digit.
         const std::uint64_t notDigit =
             (digits | (digits + 0x7676'7676'7676'7676)) & 0x8080'8080'8080'8080;
-        if (notDigit != 0) {
-            const int length = std::countr_zero(notDigit) / 8; // the first non-digit
-            if (length == 0)
-                return std::nullopt;
-            p += length;
-            // The digits to the top bytes, most significant first, then pairs, fours, eight.
-            std::uint64_t v = digits << (64 - 8 * length);
-            v = (v * 10 + (v >> 8)) & 0x00ff'00ff'00ff'00ff;
-            v = (v * 100 + (v >> 16)) & 0x0000'ffff'0000'ffff;
-            v = (v * 10000 + (v >> 32)) & 0xffff'ffff;
-            return static_cast<std::uint32_t>(v);
-        }
+        const int length = std::countr_zero(notDigit | 0x8000'0000'0000'0000) / 8;
+        if (length == 0 || notDigit == 0)
+            return 0;
+        p += length;
+        // The digits to the top bytes, most significant first, then pairs, fours, eight.
+        std::uint64_t v = digits << (64 - 8 * length);
+        v = (v * 10 + (v >> 8)) & 0x00ff'00ff'00ff'00ff;
+        v = (v * 100 + (v >> 16)) & 0x0000'ffff'0000'ffff;
+        v = (v * 10000 + (v >> 32)) & 0xffff'ffff;
+        return static_cast<std::uint32_t>(v);
+    } else {
+        const char* q = p;
+        std::uint32_t value = 0;
+        for (std::uint32_t digit; q != end && q - p < 8 && (digit = std::uint8_t(*q) - 0x30u) <= 9;
+             ++q)
+            value = value * 10 + digit;
+        if (q - p < 8)
+            p = q;
+        return value;
     }
-    const char* const start = p;
-    const char* const last = end - p > 9 ? p + 9 : end;
-    std::uint32_t value = 0;
-    for (std::uint32_t digit; p != last && (digit = std::uint8_t(*p) - 0x30u) <= 9; ++p)
-        value = value * 10 + digit;
-    if (p == start || (p != end && std::uint8_t(*p) - 0x30u <= 9))
-        return std::nullopt;
-    return value;
-}
-
-// True when nothing but blanks, and a carriage return at the very end, is left.
-bool ReadOnlyBlanks(const char* p, const char* end) {
-    while (p != end && (IsBlank(*p) || (*p == '\r' && p + 1 == end)))
-        ++p;
-    return p == end;
 }
 
 char* WriteText(char* p, std::string_view text) {
@@ -197,41 +189,38 @@ std::string DateText(const TCycleInput& date) {
            std::to_string(date.Year) + (date.Era == erBC ? " B.C." : " A.D.");
 }
 
-// The batch tool's hot path: a line of three plain numbers of up to nine digits and an era
+// The batch tool's hot path: a line of three plain numbers of up to seven digits and an era
 // word is read in one pass. Anything else (signs, "$", longer numbers, errors) returns false
 // and is read again the general way, which gives the same answer.
 bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     const char* p = line.data();
+    const char* const begin = p;
     const char* const end = p + line.size();
-    std::int32_t* numbers[] = {&input.Month, &input.Day, &input.Year};
-    for (std::int32_t* number : numbers) {
-        while (p != end && IsBlank(*p))
-            ++p;
-        const std::optional<std::uint32_t> value = ReadPlainNumber(p, line.data(), end);
-        if (!value || p == end || !IsBlank(*p))
+    // The three numbers each followed by exactly one blank, as scripts write them; leading or
+    // doubled blanks are for the general way.
+    std::uint32_t numbers[3];
+    for (std::uint32_t& number : numbers) {
+        const char* const start = p;
+        number = ReadShortNumber(p, begin, end);
+        if (p == start || p == end || !IsBlank(*p))
             return false;
-        *number = static_cast<std::int32_t>(*value);
-    }
-    while (p != end && IsBlank(*p))
         ++p;
-    // The era as this tool writes it, "A.D." or "B.C.", in one comparison of four bytes.
-    if (end - p >= 4) {
-        std::uint32_t word;
-        std::memcpy(&word, p, 4);
-        const bool ad = std::memcmp(&word, "A.D.", 4) == 0;
-        if (ad || std::memcmp(&word, "B.C.", 4) == 0) {
-            input.Era = ad ? erAD : erBC;
-            return ReadOnlyBlanks(p + 4, end);
-        }
     }
-    const char* const start = p;
-    while (p != end && !IsBlank(*p) && *p != '\r')
-        ++p;
-    const auto era = ParseEra(std::string_view(start, static_cast<std::size_t>(p - start)));
-    if (!era)
+    input.Month = static_cast<std::int32_t>(numbers[0]);
+    input.Day = static_cast<std::int32_t>(numbers[1]);
+    input.Year = static_cast<std::int32_t>(numbers[2]);
+    // The era as this tool writes it, "A.D." or "B.C.", in one comparison of four bytes, and
+    // the end of the line or a carriage return after it.
+    const std::ptrdiff_t left = end - p;
+    if (left != 4 && !(left == 5 && p[4] == '\r'))
         return false;
-    input.Era = *era;
-    return ReadOnlyBlanks(p, end);
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    const bool ad = std::memcmp(&word, "A.D.", 4) == 0;
+    if (!ad && std::memcmp(&word, "B.C.", 4) != 0)
+        return false;
+    input.Era = ad ? erAD : erBC;
+    return true;
 }
 
 char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,

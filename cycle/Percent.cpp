@@ -79,10 +79,35 @@ float ElapsedPercentOf(std::int32_t elapsed) noexcept {
     if (hundredths == 0)
         return 0.0f;
     int exponent = ReciprocalExponent;
-    const std::uint64_t extended =
-        RoundToBits(Multiply(hundredths, ReciprocalSignificand), ExtendedDigits, exponent);
-    const std::uint64_t single =
-        RoundToBits(Wide{0, extended}, std::numeric_limits<float>::digits, exponent);
+    const Wide product = Multiply(hundredths, ReciprocalSignificand);
+    std::uint64_t single;
+    if (product.hi != 0) {
+        // What RoundToBits does, for the only shapes every count gives: the product has 65 to
+        // 96 bits, so the first rounding drops 1 to 32 bits of the low word, and the second
+        // drops 40. Written out without its branches, since the batch tool does this for every
+        // line.
+        const int dropped = std::bit_width(product.hi);
+        std::uint64_t extended = product.hi << (64 - dropped) | product.lo >> dropped;
+        const std::uint64_t rest = product.lo << (64 - dropped); // dropped bits, at the top
+        extended += (rest >> 63) & ((rest << 1 != 0) | (extended & 1));
+        exponent += dropped;
+        if (extended == 0) { // all ones rounded up
+            extended = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+        constexpr int toSingle = ExtendedDigits - std::numeric_limits<float>::digits;
+        single = extended >> toSingle;
+        const std::uint64_t rest2 = extended << (64 - toSingle);
+        single += (rest2 >> 63) & ((rest2 << 1 != 0) | (single & 1));
+        exponent += toSingle;
+        if (single == std::uint64_t{1} << std::numeric_limits<float>::digits) {
+            single >>= 1;
+            ++exponent;
+        }
+    } else {
+        const std::uint64_t extended = RoundToBits(product, ExtendedDigits, exponent);
+        single = RoundToBits(Wide{0, extended}, std::numeric_limits<float>::digits, exponent);
+    }
     // single has exactly 24 bits (the top one implied in the format), and the result lies in
     // [2^-15, 100]: a normal float, put together from its fields.
     const auto biased = static_cast<std::uint32_t>(exponent + 23 + 127);

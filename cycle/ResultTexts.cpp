@@ -133,19 +133,43 @@ int DigitCount(std::uint32_t value) {
     return guess + 1 - (nonzero < powers[std::size_t(guess)]);
 }
 
+// The eight decimal digits of value < 10^8 in ASCII, the most significant in the lowest byte:
+// a little-endian machine stores them in reading order. Four digits per 32-bit lane, then two
+// per 16-bit lane, then one per byte, each step dividing every lane at once by multiplying.
+std::uint64_t EightDigits(std::uint32_t value) {
+    std::uint64_t x = value / 10'000 | std::uint64_t{value % 10'000} << 32;
+    // n / 100 is (n * 5243) >> 19 for n < 10,000.
+    const std::uint64_t hundreds = ((x * 5243) >> 19) & 0x0000'007f'0000'007f;
+    x = hundreds | (x - hundreds * 100) << 16;
+    // n / 10 is (n * 103) >> 10 for n < 100.
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000f'000f'000f'000f;
+    x = tens | (x - tens * 10) << 8;
+    return x | 0x3030'3030'3030'3030;
+}
+
 // Every kin count: "d,ddd,ddd" is put together in full and the leading zeros and commas are
 // left out by where the copy starts. Kin counts of random dates have random lengths, and a
 // branch on the length would be mispredicted about every other time.
 char* WriteGroupedBelow10Million(char* p, std::uint32_t value) {
     constexpr std::size_t full = 9;
-    char text[2 * full] = {}; // what is copied past the text is never read
-    text[0] = char('0' + value / 1'000'000);
-    text[1] = ',';
-    WriteThree(text + 2, value / 1000 % 1000);
-    text[5] = ',';
-    WriteThree(text + 6, value % 1000);
     static constexpr std::array<std::uint8_t, 8> lengths{0, 1, 2, 3, 5, 6, 7, 9}; // by digits
     const auto length = std::size_t(lengths[std::size_t(DigitCount(value))]);
+    char text[2 * full] = {}; // what is copied past the text is never read
+    if constexpr (std::endian::native == std::endian::little) {
+        // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
+        const std::uint64_t d = EightDigits(value);
+        const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
+                                      ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
+                                      ((d >> 40) & 0xffff) << 48;
+        std::memcpy(text, &grouped, 8);
+        text[8] = char(d >> 56);
+    } else {
+        text[0] = char('0' + value / 1'000'000);
+        text[1] = ',';
+        WriteThree(text + 2, value / 1000 % 1000);
+        text[5] = ',';
+        WriteThree(text + 6, value % 1000);
+    }
     std::memcpy(p, text + full - length, full);
     return p + length;
 }
@@ -164,9 +188,8 @@ char* WriteGrouped(char* p, std::string_view digits) {
     return p;
 }
 
-char* WriteGroupedDecimal(char* p, std::int64_t value) {
-    if (value >= 0 && value < 10'000'000)
-        return WriteGroupedBelow10Million(p, static_cast<std::uint32_t>(value));
+// Larger and negative numbers, kept out of line so that the common case below stays small.
+[[gnu::noinline]] char* WriteGroupedLarge(char* p, std::int64_t value) {
     if (value >= 0 && value < 1'000'000'000) { // up to three groups by arithmetic
         auto v = static_cast<std::uint32_t>(value);
         if (v < 1000)
@@ -191,32 +214,44 @@ char* WriteGroupedDecimal(char* p, std::int64_t value) {
     return WriteGrouped(p, std::string_view(digits, std::size_t(end - digits)));
 }
 
+char* WriteGroupedDecimal(char* p, std::int64_t value) {
+    if (value >= 0 && value < 10'000'000)
+        return WriteGroupedBelow10Million(p, static_cast<std::uint32_t>(value));
+    return WriteGroupedLarge(p, value);
+}
+
 // Units of 10^-5 below 10^8 with a one-byte separator, the case of every per cent the
 // calculation gives: "ddd" + separator + "ddddd" is put together and the leading zeros of
 // the integer part left out by where the copy starts, as for the kin counts.
 char* WritePercentUnits(char* p, std::uint32_t units, char separator) {
     constexpr std::size_t full = 9;
+    // One or two leading zeros of the integer part are left out; one digit always stays.
+    const auto skipped = std::size_t((units < 10'000'000) + (units < 1'000'000));
     char text[2 * full] = {}; // what is copied past the text is never read
-    const std::uint32_t whole = units / 100'000;
-    WriteThree(text, whole);
-    text[3] = separator;
-    WriteFive(text + 4, units % 100'000);
-    const auto length = std::size_t(7 + (whole >= 10) + (whole >= 100));
-    std::memcpy(p, text + full - length, full);
-    return p + length;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
+        const std::uint64_t d = EightDigits(units);
+        const std::uint64_t spaced =
+            (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
+        std::memcpy(text, &spaced, 8);
+        text[8] = char(d >> 56);
+    } else {
+        WriteThree(text, units / 100'000);
+        text[3] = separator;
+        WriteFive(text + 4, units % 100'000);
+    }
+    std::memcpy(p, text + skipped, full);
+    return p + full - skipped;
 }
 
-char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
+// Negative, very large and not finite values, and separators of more than one byte: kept out
+// of line so that the common case below stays small.
+[[gnu::noinline]] char* WritePercentRare(char* p, float value, std::string_view decimalSeparator) {
     constexpr int decimals = 5;
     constexpr std::uint64_t unit = 100'000;
     // 24 bits of float times 10^5 (17 bits) fit in a double's 53: the product is exact, so
     // the single rounding below is the rounding of the float's exact value.
     const double exact = std::fabs(static_cast<double>(value) * 100000.0);
-    if (value >= 0 && exact < 99'999'999.0 && decimalSeparator.size() == 1) {
-        // Half away from zero, which is half up here; adding one half is exact as below.
-        return WritePercentUnits(p, static_cast<std::uint32_t>(exact + 0.5),
-                                 decimalSeparator.front());
-    }
     if (std::isnan(value))
         return WriteText(p, "NAN");
     if (std::isinf(value))
@@ -249,11 +284,46 @@ char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
     return WriteText(p, digits.substr(digits.size() - decimals));
 }
 
+char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
+    // Exact for the same reason as above; half away from zero is half up here.
+    const double exact = static_cast<double>(value) * 100000.0;
+    if (exact >= 0 && exact < 99'999'999.0 && decimalSeparator.size() == 1)
+        return WritePercentUnits(p, static_cast<std::uint32_t>(exact + 0.5),
+                                 decimalSeparator.front());
+    return WritePercentRare(p, value, decimalSeparator);
+}
+
+// "0." to "31." as four bytes each, and how many of them are text: a Long Count digit and the
+// dot after it go out in one four-byte store.
+struct TDigitsAndDot {
+    std::array<std::array<char, 4>, 32> text{};
+    std::array<std::uint8_t, 32> length{};
+};
+constexpr TDigitsAndDot DigitsAndDot = [] {
+    TDigitsAndDot table;
+    for (std::size_t i = 0; i < 32; ++i) {
+        const bool two = i >= 10;
+        table.text[i] = {char(two ? '0' + i / 10 : '0' + i), char(two ? '0' + i % 10 : '.'),
+                         char(two ? '.' : 0), 0};
+        table.length[i] = std::uint8_t(two ? 3 : 2);
+    }
+    return table;
+}();
+
 char* WriteLongCount(char* p, const TCycleResult& r) {
-    p = WriteSmall(p, r.Baktun);
-    for (const std::int32_t digit : {r.Katun, r.Tun, r.Uinal, r.Kin}) {
+    const std::int32_t digits[] = {r.Baktun, r.Katun, r.Tun, r.Uinal, r.Kin};
+    if (static_cast<std::uint32_t>(r.Baktun | r.Katun | r.Tun | r.Uinal | r.Kin) < 32) {
+        for (const std::int32_t digit : digits) {
+            const auto d = static_cast<std::size_t>(digit);
+            std::memcpy(p, DigitsAndDot.text[d].data(), 4);
+            p += DigitsAndDot.length[d];
+        }
+        return p - 1; // no dot after the last
+    }
+    p = WriteSmall(p, digits[0]);
+    for (std::size_t i = 1; i < std::size(digits); ++i) {
         *p++ = '.';
-        p = WriteSmall(p, digit);
+        p = WriteSmall(p, digits[i]);
     }
     return p;
 }

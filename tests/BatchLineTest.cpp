@@ -35,6 +35,12 @@ const Line Lines[] = {
     {"seventeen_digits", "21474832147483647 1 BC", "\t\t\t\t\t\t\n", "'21474832147483647' is not a valid integer value"},
     {"unknown_era",     "1 1 2000 CE",       "\t\t\t\t\t\t\n", "'CE' is not an era (A.D., AD, B.C. or BC)"},
     {"control_bytes_escaped", "1 \x1b[2J 2000", "\t\t\t\t\t\t\n", "'\\x1b[2J' is not a valid integer value"},
+    // Numbers are read eight bytes at a time: lines that end inside or just after such a word,
+    // and a number of eight digits, must read as any other line.
+    {"ends_after_a_blank", "684 684 ",       "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
+    {"eight_digits",    "00000001 1 2000 A.D.", "12.19.8.0.2\t1,867,682\t99.76934%\t4,318\t0.23066%\tnone\t11  Ik (Wind)\n", ""},
+    {"short_line",      "1 1 1 A.D.",        "7.17.19.16.3\t1,137,563\t60.76725%\t734,437\t39.23275%\tnone\t11  Akbal (Night, House)\n", ""},
+    {"shorter_than_a_word", "1 1 1",         "7.17.19.16.3\t1,137,563\t60.76725%\t734,437\t39.23275%\tnone\t11  Akbal (Night, House)\n", ""},
 };
 // clang-format on
 

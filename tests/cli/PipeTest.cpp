@@ -146,10 +146,13 @@ TEST(Pipes, every_way_of_writing_reports_a_full_or_closed_output) {
     const std::vector<std::vector<std::string>> commands{
         {"--help"}, {"-h"}, {"--version"}, {"3", "21", "2000"}, {"--long-count", "1.0.0.0.0"},
         {"--batch"}};
+    // Most of these never read their input and may be gone before it is written: the write
+    // then meets a closed pipe, which must not end this test.
+    std::signal(SIGPIPE, SIG_IGN);
     for (const int out : {full, Closed}) {
         for (const auto& command : commands) {
             Child child = Spawn(command, {-1, out, -1});
-            WriteAll(child.in, "3 21 2000\n");
+            [[maybe_unused]] const ssize_t written = ::write(child.in, "3 21 2000\n", 10);
             child.CloseInput();
             const std::string error = child.ReadAll(child.err);
             EXPECT_EQ(child.Wait().first, 1) << command.front();
@@ -157,6 +160,7 @@ TEST(Pipes, every_way_of_writing_reports_a_full_or_closed_output) {
                 << command.front() << ": " << error;
         }
     }
+    std::signal(SIGPIPE, SIG_DFL);
     ::close(full);
 }
 
