@@ -10,6 +10,7 @@ packages=(
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     locales xvfb xauth xdotool imagemagick xdg-utils bc fonts-dejavu-core fonts-liberation
     librsvg2-bin xclip x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    openbox
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc
 )
 

@@ -87,6 +87,7 @@ private slots:
     void help_opens_at_the_contents_or_says_where_it_looked();
     void hidden_day_name_list_holds_the_twenty_names();
     void help_window_goes_with_the_calculator_window();
+    void closing_the_window_ends_the_program_with_help_open();
 };
 
 void CalcWindowTest::opens_on_today_with_its_results() {
@@ -441,6 +442,21 @@ void CalcWindowTest::help_window_goes_with_the_calculator_window() {
     }
     QVERIFY(viewer.isNull());
     QVERIFY(Application().HelpViewer() == nullptr);
+}
+
+// The calculator is the main window: its closing ends the program even while the help
+// window, which is a window of its own, is still open.
+void CalcWindowTest::closing_the_window_ends_the_program_with_help_open() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    w.window.show();
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    w.window.HelpBtnClick();
+    QVERIFY(Application().HelpViewer() && Application().HelpViewer()->isVisible());
+    QTimer::singleShot(0, &w.window, [&w] { w.window.close(); });
+    // A program that goes on fails the test instead of hanging it.
+    QTimer::singleShot(5000, &w.window, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(CalcWindowTest)
