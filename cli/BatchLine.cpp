@@ -59,9 +59,11 @@ constexpr std::array<TDigitPlace, 5> DigitPlaces{
 // line is copied.
 std::uint64_t LoadWord(const char* p, const char* begin, const char* end) {
     std::uint64_t word = 0;
+    if (p == end) // also a line with no text at all, whose pointer may be null
+        return word;
     if (end - p >= 8) {
         std::memcpy(&word, p, 8);
-    } else if (end - begin >= 8 && p != end) {
+    } else if (end - begin >= 8) {
         std::memcpy(&word, end - 8, 8);
         word >>= 8 * (8 - (end - p));
     } else {

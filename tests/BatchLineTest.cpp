@@ -58,6 +58,14 @@ TEST_P(BatchLineOf, answers_with_exactly_one_line_of_seven_fields) {
 INSTANTIATE_TEST_SUITE_P(Lines, BatchLineOf, testing::ValuesIn(Lines),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A line too long to keep reaches the reader as no text at all, with a null pointer.
+TEST(BatchLine, no_text_at_all_is_a_blank_line) {
+    std::string out, error;
+    EXPECT_TRUE(ConvertBatchLine(std::string_view(), ".", out, error));
+    EXPECT_EQ(out, "\t\t\t\t\t\t\n");
+    EXPECT_EQ(error, "");
+}
+
 TEST(ParseEra, accepts_both_spellings_in_any_case) {
     for (const char* ad : {"A.D.", "a.d.", "AD", "ad", "Ad", "A.d."})
         EXPECT_EQ(ParseEra(ad), erAD) << ad;
