@@ -30,46 +30,12 @@ Wide Multiply(std::uint32_t a, std::uint64_t b) {
     return {(high >> 32) + (lo < low ? 1 : 0), lo};
 }
 
-int BitWidth(Wide x) {
-    return x.hi != 0 ? 64 + std::bit_width(x.hi) : std::bit_width(x.lo);
-}
-
-bool Bit(Wide x, int n) { // n in [0, 127]
-    return n >= 64 ? (x.hi >> (n - 64)) & 1 : (x.lo >> n) & 1;
-}
-
-bool AnyBitBelow(Wide x, int n) { // bits [0, n), n in [0, 127]
-    if (n <= 0)
-        return false;
-    if (n < 64)
-        return (x.lo & ((std::uint64_t{1} << n) - 1)) != 0;
-    return x.lo != 0 || (x.hi & ((std::uint64_t{1} << (n - 64)) - 1)) != 0;
-}
-
-std::uint64_t ShiftRight(Wide x, int n) { // n in [1, 127]; the result must fit in 64 bits
-    return n >= 64 ? x.hi >> (n - 64) : (x.lo >> n) | (x.hi << (64 - n));
-}
-
-// Rounds x to at most `bits` significant bits (bits in [1, 64]), to nearest with ties to even,
-// as the floating-point unit does; the bits dropped are added to exponent.
-std::uint64_t RoundToBits(Wide x, int bits, int& exponent) {
-    const int width = BitWidth(x);
-    if (width <= bits)
-        return x.lo; // exact already; x.hi is 0 since bits <= 64
-    const int dropped = width - bits;
-    std::uint64_t kept = ShiftRight(x, dropped);
-    // Rounds up when the first bit dropped is set and so is any other dropped bit or the last
-    // kept one; the dropped bits are random, so this is arithmetic rather than a branch.
-    const bool sticky = AnyBitBelow(x, dropped - 1) || (kept & 1) != 0;
-    kept += static_cast<std::uint64_t>(Bit(x, dropped - 1) && sticky);
-    exponent += dropped;
-    // Rounding up from all ones carries into one more bit: 1 followed by zeros, one shorter.
-    const std::uint64_t overflow = bits == 64 ? 0 : std::uint64_t{1} << bits;
-    if (kept == overflow) {
-        kept = std::uint64_t{1} << (bits - 1);
-        ++exponent;
-    }
-    return kept;
+// Rounds to nearest, ties to even, as the floating-point unit does: kept plus one when the
+// first dropped bit is set and so is any other dropped bit or the last kept one. rest holds
+// the dropped bits, the first of them at the top. Arithmetic rather than a branch: the dropped
+// bits are random, and the batch tool rounds twice for every line.
+std::uint64_t Rounded(std::uint64_t kept, std::uint64_t rest) {
+    return kept + ((rest >> 63) & ((rest << 1 != 0) | (kept & 1)));
 }
 
 } // namespace
@@ -78,35 +44,24 @@ float ElapsedPercentOf(std::int32_t elapsed) noexcept {
     const auto hundredths = static_cast<std::uint32_t>(elapsed) * 100u; // at most 187,200,000
     if (hundredths == 0)
         return 0.0f;
-    int exponent = ReciprocalExponent;
+    // hundredths is even and not zero, so the product lies in [2 x 2^63, 2^32 x 2^64): 65 to
+    // 96 bits. Rounding it to the extended format's 64 drops 1 to 32 bits of the low word.
     const Wide product = Multiply(hundredths, ReciprocalSignificand);
-    std::uint64_t single;
-    if (product.hi != 0) {
-        // What RoundToBits does, for the only shapes every count gives: the product has 65 to
-        // 96 bits, so the first rounding drops 1 to 32 bits of the low word, and the second
-        // drops 40. Written out without its branches, since the batch tool does this for every
-        // line.
-        const int dropped = std::bit_width(product.hi);
-        std::uint64_t extended = product.hi << (64 - dropped) | product.lo >> dropped;
-        const std::uint64_t rest = product.lo << (64 - dropped); // dropped bits, at the top
-        extended += (rest >> 63) & ((rest << 1 != 0) | (extended & 1));
-        exponent += dropped;
-        if (extended == 0) { // all ones rounded up
-            extended = std::uint64_t{1} << 63;
-            ++exponent;
-        }
-        constexpr int toSingle = ExtendedDigits - std::numeric_limits<float>::digits;
-        single = extended >> toSingle;
-        const std::uint64_t rest2 = extended << (64 - toSingle);
-        single += (rest2 >> 63) & ((rest2 << 1 != 0) | (single & 1));
-        exponent += toSingle;
-        if (single == std::uint64_t{1} << std::numeric_limits<float>::digits) {
-            single >>= 1;
-            ++exponent;
-        }
-    } else {
-        const std::uint64_t extended = RoundToBits(product, ExtendedDigits, exponent);
-        single = RoundToBits(Wide{0, extended}, std::numeric_limits<float>::digits, exponent);
+    const int dropped = std::bit_width(product.hi);
+    int exponent = ReciprocalExponent + dropped;
+    std::uint64_t extended =
+        Rounded(product.hi << (64 - dropped) | product.lo >> dropped, product.lo << (64 - dropped));
+    if (extended == 0) { // all ones rounded up carried out of the word: the value is 2^64
+        extended = std::uint64_t{1} << 63;
+        ++exponent;
+    }
+    // Then from 64 bits to the 24 of a float.
+    constexpr int toSingle = ExtendedDigits - std::numeric_limits<float>::digits;
+    std::uint64_t single = Rounded(extended >> toSingle, extended << (64 - toSingle));
+    exponent += toSingle;
+    if (single == std::uint64_t{1} << std::numeric_limits<float>::digits) {
+        single >>= 1;
+        ++exponent;
     }
     // single has exactly 24 bits (the top one implied in the format), and the result lies in
     // [2^-15, 100]: a normal float, put together from its fields.
