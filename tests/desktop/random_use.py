@@ -55,30 +55,35 @@ def xdo(*args):
     run("xdotool", *[str(a) for a in args])
 
 
-def key(*keys):
+def x_add(n):
     global x_events
+    x_events += n
+
+
+def focus(window):
+    run("timeout", "5", "xdotool", "windowfocus", "--sync", window)
+
+
+def key(*keys):
     xdo("key", "--delay", 20, *keys)
-    x_events += 2 * len(keys)  # press and release; a modifier adds its own two
-    x_events += sum(2 * k.count("+") for k in keys)
+    # A press and a release for each key, and for each modifier held with it.
+    x_add(sum(2 * (1 + k.count("+")) for k in keys))
 
 
 def type_text(text):
-    global x_events
     xdo("type", "--delay", 20, "--", text)
-    x_events += 2 * len(text)
+    x_add(2 * len(text))
 
 
 def move_to(where):
-    global x_events
     xdo("mousemove", where[0], where[1])
-    x_events += 1
+    x_add(1)
 
 
 def click(where, button=1):
-    global x_events
     move_to(where)
     xdo("click", button)
-    x_events += 2
+    x_add(2)
 
 
 def windows(name):
@@ -218,7 +223,7 @@ def answer_boxes():
         open_boxes = boxes()
         if not open_boxes:
             return
-        run("timeout", "5", "xdotool", "windowfocus", "--sync", open_boxes[0])
+        focus(open_boxes[0])
         key(rng.choice(["Return", "space", "Escape"]))
         seen["boxes answered"] += 1
         time.sleep(0.1)
@@ -228,10 +233,6 @@ def answer_boxes():
 def random_text():
     alphabet = "0123456789" * 4 + "+-.$ xqcAZ"
     return "".join(rng.choice(alphabet) for _ in range(rng.randint(1, 4)))
-
-
-def focus_calculator(calc):
-    run("timeout", "5", "xdotool", "windowfocus", "--sync", calc)
 
 
 def step(app, c, calc, other):
@@ -298,9 +299,9 @@ def step(app, c, calc, other):
         key("ctrl+v")
         return "pasted %r" % text
     if kind == "switch":
-        run("timeout", "5", "xdotool", "windowfocus", "--sync", other)
+        focus(other)
         time.sleep(0.1)
-        focus_calculator(calc)
+        focus(calc)
         x_add(2)
         return "switched to another window and back"
     if kind == "access":
@@ -330,7 +331,7 @@ def step(app, c, calc, other):
             time.sleep(0.1)
         if not shown:
             raise Failure("%s by %s showed no window" % (name, how))
-        run("timeout", "5", "xdotool", "windowfocus", "--sync", shown[0])
+        focus(shown[0])
         key("Escape")
         for _ in range(100):
             if not windows(title):
@@ -338,15 +339,10 @@ def step(app, c, calc, other):
             time.sleep(0.1)
         else:
             raise Failure("Esc did not close the %s window" % name)
-        focus_calculator(calc)
+        focus(calc)
         return "opened %s by %s and closed it with Esc" % (name, how)
     key("Escape")
     return "pressed Escape"
-
-
-def x_add(n):
-    global x_events
-    x_events += n
 
 
 def main():
@@ -366,7 +362,7 @@ def main():
                     "xmessage").split()[0]
         app = find_program()
         c = controls(app)
-        focus_calculator(calc)
+        focus(calc)
         check(app, c)
         while x_events < EVENTS:
             number += 1
@@ -376,10 +372,10 @@ def main():
             check(app, c)
             answer_boxes()
             if number % 25 == 0:  # now and then a person puts the window back in front
-                focus_calculator(calc)
+                focus(calc)
         number += 1
         answer_boxes()
-        focus_calculator(calc)
+        focus(calc)
         if rng.random() < 0.5:
             key("alt+e")
             log.append("pressed alt+e")

@@ -19,27 +19,15 @@ for needed in xclip xmessage; do
 done
 source "$(dirname "$0")/session.sh"
 
-# Centres of the date fields' editors and of the month's up arrow, in window coordinates.
-declare -A field_at=([Month]="95 77" [Day]="163 77" [Year]="235 77")
-month_up="114 70"
-box_title="Rivir Oradidedar" # the caption of the program's message boxes
+month_up="114 70" # the centre of the month's up arrow, in window coordinates
 
 boxes() { xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | wc -l; }
-set_field() { # FIELD TEXT: replaces the field's text as a person would
-    xdotool mousemove --window "$calc" ${field_at[$1]} click 1
-    xdotool key ctrl+a
-    if [ -n "$2" ]; then xdotool type --delay 30 -- "$2"; else xdotool key BackSpace; fi
-}
 field_text() { # FIELD: copies the field's text through the clipboard
     printf 'stale' | xclip -selection clipboard
     xdotool mousemove --window "$calc" ${field_at[$1]} click 1
     xdotool key ctrl+a ctrl+c
     sleep 0.1
     timeout 2 xclip -o -selection clipboard 2>/dev/null
-}
-no_sanitizer_report() {
-    ! grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" ||
-        fail "sanitizer report: $(grep -m1 -E 'ERROR|runtime error' "$work/program.log")"
 }
 
 # 1. Edge values, then Exit by key or by mouse.
@@ -62,9 +50,7 @@ done
 start_calculator "$program"
 set_field Month 14
 xdotool mousemove --window "$calc" 381 342 click 1 # the Exit button, focus moving to it
-wait_for eval '! kill -0 $app 2>/dev/null' || fail "a click on Exit did not end the program"
-wait "$app" || fail "Exit after month 14 ended with status $?"
-app=
+ended_with_status_0 "a click on Exit after month 14"
 no_sanitizer_report
 echo "ok: every edge value, then Exit, ends with status 0"
 

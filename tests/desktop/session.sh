@@ -49,13 +49,34 @@ start_calculator() {
     xdotool windowfocus --sync "$calc"
 }
 
+# Centres of the date fields' editors, in the calculator's window coordinates, and the caption
+# of the program's message boxes.
+declare -A field_at=([Month]="95 77" [Day]="163 77" [Year]="235 77")
+box_title="Rivir Oradidedar"
+
+set_field() { # FIELD TEXT: replaces the field's text as a person would
+    xdotool mousemove --window "$calc" ${field_at[$1]} click 1
+    xdotool key ctrl+a
+    if [ -n "$2" ]; then xdotool type --delay 30 -- "$2"; else xdotool key BackSpace; fi
+}
+
+no_sanitizer_report() { # [WHAT]: WHAT names the case in the failure
+    ! grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" ||
+        fail "${1:+$1: }sanitizer report: $(grep -m1 -E 'ERROR|runtime error' "$work/program.log")"
+}
+
+# WHAT: after WHAT the program must end by itself, with status 0.
+ended_with_status_0() {
+    wait_for eval '! kill -0 $app 2>/dev/null' || fail "$1 did not end the program"
+    wait "$app"
+    local status=$?
+    app=
+    [ "$status" = 0 ] || fail "after $1 the program ended with status $status"
+}
+
 # Presses Alt+E and checks that the program ends with status 0.
 exit_by_alt_e() {
     xdotool windowfocus --sync "$calc"
     xdotool key alt+e
-    wait_for eval '! kill -0 $app 2>/dev/null' || fail "Alt+E did not end the program"
-    wait "$app"
-    local status=$?
-    app=
-    [ "$status" = 0 ] || fail "the program ended with status $status"
+    ended_with_status_0 "Alt+E"
 }

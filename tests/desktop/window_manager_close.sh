@@ -18,14 +18,6 @@ trap 'kill $wm 2>/dev/null; cleanup' EXIT
 wait_for eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
     fail "the window manager did not start"
 
-declare -A field_at=([Month]="95 77" [Day]="163 77" [Year]="235 77")
-box_title="Rivir Oradidedar"
-
-set_field() { # FIELD TEXT
-    xdotool mousemove --window "$calc" ${field_at[$1]} click 1
-    xdotool key ctrl+a
-    if [ -n "$2" ]; then xdotool type --delay 30 -- "$2"; else xdotool key BackSpace; fi
-}
 close_front() { # closes the focused window the way the window manager does
     xdotool key --clearmodifiers alt+F4
 }
@@ -34,15 +26,6 @@ front_window() { # NAME: waits for a window of that name and gives it the focus
     w=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1)
     [ -n "$w" ] || fail "no window '$1'"
     xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
-}
-ended_well() {
-    wait_for eval '! kill -0 $app 2>/dev/null' || fail "$1: the program did not end"
-    wait "$app"
-    local status=$?
-    app=
-    [ "$status" = 0 ] || fail "$1: the program ended with status $status"
-    ! grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" ||
-        fail "$1: sanitizer report: $(grep -m1 -E 'ERROR|runtime error' "$work/program.log")"
 }
 
 for state in plain month_14 year_0 error_box internet help help_left_open era_list; do
@@ -76,6 +59,7 @@ for state in plain month_14 year_0 error_box internet help help_left_open era_li
         front_window "Vuzovazu 1.1"
     fi
     close_front
-    ended_well "$state"
+    ended_with_status_0 "Alt+F4 in state $state"
+    no_sanitizer_report "$state"
     echo "ok: closed by the window manager after $state"
 done
