@@ -54,55 +54,38 @@ struct TDigitPlace {
 constexpr std::array<TDigitPlace, 5> DigitPlaces{
     {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
 
-// The eight bytes from p as a little-endian word, bytes past end read as zero. A line of
-// eight bytes or more is read in place, the last word of it shifted down; only a shorter
-// line is copied.
-std::uint64_t LoadWord(const char* p, const char* begin, const char* end) {
-    std::uint64_t word = 0;
-    if (p == end) // also a line with no text at all, whose pointer may be null
-        return word;
-    if (end - p >= 8) {
-        std::memcpy(&word, p, 8);
-    } else if (end - begin >= 8) {
-        std::memcpy(&word, end - 8, 8);
-        word >>= 8 * (8 - (end - p));
-    } else {
-        std::memcpy(&word, p, static_cast<std::size_t>(end - p));
-    }
-    return word;
-}
-
-// A run of one to seven decimal digits at p, which is left after it; p stays where it was
-// when there is no digit there or when eight follow one another (a number that long is left to
-// the general way). On a little-endian machine the digits are found and converted eight bytes
-// at a time: the numbers of the batch format are short and of random length, and a loop over
-// their digits spends more on mispredicted exits than on the digits.
-std::uint32_t ReadShortNumber(const char*& p, const char* begin, const char* end) {
+// A run of one to seven decimal digits at p: their count, 0 when there is no digit there or
+// when eight follow one another (a number that long is left to the general way). Reads the
+// eight bytes from p, whatever the line's length; digits past its end are the caller's to
+// refuse. On a little-endian machine the digits are found and converted eight bytes at a time:
+// the numbers of the batch format are short and of random length, and a loop over their
+// digits spends more on mispredicted exits than on the digits.
+int ReadShortNumber(const char* p, std::uint32_t& value) {
     if constexpr (std::endian::native == std::endian::little) {
-        const std::uint64_t digits = LoadWord(p, begin, end) - 0x3030'3030'3030'3030;
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t digits = word - 0x3030'3030'3030'3030;
         // A byte's top bit set where its character is not 0 to 9; a borrow from a byte
         // below '0' only reaches the bytes after it, beyond the first non-digit.
         const std::uint64_t notDigit =
             (digits | (digits + 0x7676'7676'7676'7676)) & 0x8080'8080'8080'8080;
-        const int length = std::countr_zero(notDigit | 0x8000'0000'0000'0000) / 8;
-        if (length == 0 || notDigit == 0)
+        const int length = std::countr_zero(notDigit) / 8; // 8 when all are digits
+        if (static_cast<unsigned>(length - 1) >= 7)
             return 0;
-        p += length;
         // The digits to the top bytes, most significant first, then pairs, fours, eight.
         std::uint64_t v = digits << (64 - 8 * length);
         v = (v * 10 + (v >> 8)) & 0x00ff'00ff'00ff'00ff;
         v = (v * 100 + (v >> 16)) & 0x0000'ffff'0000'ffff;
         v = (v * 10000 + (v >> 32)) & 0xffff'ffff;
-        return static_cast<std::uint32_t>(v);
+        value = static_cast<std::uint32_t>(v);
+        return length;
     } else {
-        const char* q = p;
-        std::uint32_t value = 0;
-        for (std::uint32_t digit; q != end && q - p < 8 && (digit = std::uint8_t(*q) - 0x30u) <= 9;
-             ++q)
+        int length = 0;
+        value = 0;
+        for (std::uint32_t digit; length < 8 && (digit = std::uint8_t(p[length]) - 0x30u) <= 9;
+             ++length)
             value = value * 10 + digit;
-        if (q - p < 8)
-            p = q;
-        return value;
+        return length < 8 ? length : 0;
     }
 }
 
@@ -191,20 +174,29 @@ std::string DateText(const TCycleInput& date) {
            std::to_string(date.Year) + (date.Era == erBC ? " B.C." : " A.D.");
 }
 
+char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator) {
+    p = WriteResultLine(p, result, decimalSeparator, '\t');
+    *p++ = '\n';
+    return p;
+}
+
 // The batch tool's hot path: a line of three plain numbers of up to seven digits and an era
 // word is read in one pass. Anything else (signs, "$", longer numbers, errors) returns false
-// and is read again the general way, which gives the same answer.
+// and is read again the general way, which gives the same answer. The line must be followed by
+// LineReadAhead readable bytes; what they hold does not change the answer.
 bool ReadPlainDate(std::string_view line, TCycleInput& input) {
+    constexpr std::size_t shortest = std::string_view("1 1 1 A.D.").size();
+    if (line.size() < shortest) // also a line with no text at all, whose pointer may be null
+        return false;
     const char* p = line.data();
-    const char* const begin = p;
     const char* const end = p + line.size();
     // The three numbers each followed by exactly one blank, as scripts write them; leading or
-    // doubled blanks are for the general way.
+    // doubled blanks are for the general way. A blank past the end is no blank of the line.
     std::uint32_t numbers[3];
     for (std::uint32_t& number : numbers) {
-        const char* const start = p;
-        number = ReadShortNumber(p, begin, end);
-        if (p == start || p == end || !IsBlank(*p))
+        const int length = ReadShortNumber(p, number);
+        p += length;
+        if (length == 0 || p >= end || !IsBlank(*p))
             return false;
         ++p;
     }
@@ -216,38 +208,47 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     const std::ptrdiff_t left = end - p;
     if (left != 4 && !(left == 5 && p[4] == '\r'))
         return false;
-    std::uint32_t word;
-    std::memcpy(&word, p, 4);
-    const bool ad = std::memcmp(&word, "A.D.", 4) == 0;
-    if (!ad && std::memcmp(&word, "B.C.", 4) != 0)
-        return false;
-    input.Era = ad ? erAD : erBC;
-    return true;
+    // Both compared and the era taken from the comparison, with no branch on which it is: the
+    // eras of a batch come in any order.
+    const bool ad = std::memcmp(p, "A.D.", 4) == 0;
+    const bool bc = std::memcmp(p, "B.C.", 4) == 0;
+    input.Era = static_cast<TEra>(bc);
+    static_assert(erAD == 0 && erBC == 1);
+    return ad | bc;
 }
 
-char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
-                     std::string& error) {
+char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
+                            std::string& error) {
     error.clear();
     TCycleInput input;
-    if (ReadPlainDate(line, input)) {
-        p = WriteResultLine(p, CalculateCycle(input), decimalSeparator, '\t');
-        *p++ = '\n';
-        return p;
-    }
+    if (ReadPlainDate(line, input))
+        return WriteDateAnswer(p, CalculateCycle(input), decimalSeparator);
     std::array<std::string_view, 5> words;
     const std::size_t count = SplitWords(line, words);
     if (count < 3 || count > 4) {
         if (count != 0) // a blank line is answered in kind and is no error
             error = FieldCountError("MONTH DAY YEAR [ERA]", count, 4);
     } else if (ParseDateWords(std::span(words).first(count), input, error)) {
-        p = WriteResultLine(p, CalculateCycle(input), decimalSeparator, '\t');
-        *p++ = '\n';
-        return p;
+        return WriteDateAnswer(p, CalculateCycle(input), decimalSeparator);
     }
     std::memset(p, '\t', ResultFieldCount - 1);
     p += ResultFieldCount - 1;
     *p++ = '\n';
     return p;
+}
+
+char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
+                     std::string& error) {
+    // The plain reader reads at most eight bytes from the start of each of the three numbers,
+    // each of which starts within eight bytes of the one before: a line this long is never
+    // read past its end.
+    constexpr std::size_t neverReadPast = 3 * 8;
+    if (line.size() >= neverReadPast)
+        return AnswerDateLineInPlace(p, line, decimalSeparator, error);
+    char copy[neverReadPast + LineReadAhead] = {};
+    if (!line.empty())
+        std::memcpy(copy, line.data(), line.size());
+    return AnswerDateLineInPlace(p, std::string_view(copy, line.size()), decimalSeparator, error);
 }
 
 char* AnswerLongCountLine(char* p, std::string_view line, std::string& error) {

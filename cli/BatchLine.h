@@ -48,6 +48,25 @@ char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSep
                      std::string& error);
 char* AnswerLongCountLine(char* p, std::string_view line, std::string& error);
 
+// Bytes past the end of a line that AnswerDateLineInPlace may read: its numbers are read a
+// word at a time, without minding where the line ends. What the bytes hold never changes the
+// answer.
+inline constexpr std::size_t LineReadAhead = 8;
+
+// The batch tool's hot path: "MONTH DAY YEAR A.D." (or "B.C."), with numbers of one to seven
+// digits, one blank between fields and nothing else but a carriage return at the end; false
+// for every other line, which the general way of AnswerDateLine reads to the same answer. The
+// line must be followed by LineReadAhead readable bytes.
+bool ReadPlainDate(std::string_view line, TCycleInput& input);
+
+// The answer to a date: the seven texts joined by tabs, and the newline.
+char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator);
+
+// AnswerDateLine for a line followed by LineReadAhead readable bytes, as the lines in the
+// batch reader's buffer are; AnswerDateLine itself copies a short line first.
+char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
+                            std::string& error);
+
 // AnswerDateLine appended to a string; true when the line was read.
 bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
                       std::string& error);

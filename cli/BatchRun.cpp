@@ -1,11 +1,13 @@
 #include "BatchRun.h"
 
 #include "BatchLine.h"
+#include "DateBlock.h"
 #include "LineSplitter.h"
 #include "Output.h"
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <string>
@@ -55,13 +57,44 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
                      lineNumber, what);
         anyFailed = true;
     };
+    // Lines are read where they lie in the chunk, which has room to read past its last line.
+    // Cleared once, so that nothing is ever read from memory that was never written.
+    const auto chunk = std::make_unique<char[]>(ReadSize + LineReadAhead);
+    const auto InChunk = [begin = chunk.get()](std::string_view line) {
+        const std::less<const char*> before;
+        return !before(line.data(), begin) && before(line.data(), begin + ReadSize);
+    };
+    // Date lines in the chunk wait in the block until it is full or something else must be
+    // answered or read: until then they stay where they are.
+    TDateBlock block;
+    const auto answerBlock = [&] {
+        if (block.Empty())
+            return;
+        char* p = out.Reserve(block.Size() * room);
+        p = block.Answer(p, decimalSeparator, error, [&](const std::string& lineError) {
+            ++lineNumber;
+            if (!lineError.empty())
+                report(lineError.c_str());
+        });
+        out.Commit(p);
+    };
     const auto answer = [&](std::string_view line, bool tooLong) {
+        if (input == TBatchInput::Dates && !tooLong && InChunk(line)) {
+            block.Add(line);
+            if (block.Full())
+                answerBlock();
+            return;
+        }
+        answerBlock(); // the lines before this one come first
         ++lineNumber;
         char* p = out.Reserve(room);
         // A line too long is answered as a blank one would be, but is an error.
-        p = input == TBatchInput::Dates
-                ? AnswerDateLine(p, tooLong ? std::string_view() : line, decimalSeparator, error)
-                : AnswerLongCountLine(p, tooLong ? std::string_view() : line, error);
+        if (tooLong)
+            line = std::string_view();
+        if (input == TBatchInput::LongCounts)
+            p = AnswerLongCountLine(p, line, error);
+        else // held by the splitter, across two reads
+            p = AnswerDateLine(p, line, decimalSeparator, error);
         out.Commit(p);
         if (tooLong)
             report(TooLong.c_str());
@@ -69,8 +102,8 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
             report(error.c_str());
     };
 
-    const auto chunk = std::make_unique_for_overwrite<char[]>(ReadSize);
     for (;;) {
+        answerBlock(); // the chunk is about to be read over, and a co-process waits for them
         if (!out.Flush())
             break;
         const ssize_t n = read(chunk.get(), ReadSize);
@@ -82,6 +115,7 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
         }
         if (n == 0) {
             splitter.Finish(answer);
+            answerBlock();
             out.Flush();
             break;
         }

@@ -18,14 +18,16 @@ constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t n) {
 
 // Brings any elapsed count into [0, CycleLength]: a negative count becomes [0, CycleLength),
 // a count past the end becomes (0, CycleLength]. Same as adding or subtracting whole cycles
-// one at a time, without the loop.
+// one at a time, without the loop. A positive count is folded one below and moved back up,
+// which leaves (0, CycleLength] as it is: one expression for every count, with no branch on
+// whether the date lies in the cycle, which in a batch of random dates it does at random.
 constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
-    if (elapsed < 0)
-        return FloorMod(elapsed, CycleLength);
-    if (elapsed > CycleLength)
-        return FloorMod(elapsed - 1, CycleLength) + 1;
-    return elapsed;
+    const std::int64_t positive = elapsed > 0;
+    return FloorMod(elapsed - positive, CycleLength) + positive;
 }
+static_assert(FoldIntoCycle(0) == 0 && FoldIntoCycle(1) == 1 &&
+              FoldIntoCycle(CycleLength) == CycleLength && FoldIntoCycle(CycleLength + 1) == 1 &&
+              FoldIntoCycle(-1) == CycleLength - 1 && FoldIntoCycle(-CycleLength) == 0);
 
 // Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed. The divisors are
 // HarmonicBase times a power of two, so the largest one that divides is HarmonicBase times
@@ -60,7 +62,9 @@ std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int6
 
 TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     TCycleResult r;
-    r.AstronomicalYear = input.Era == erBC ? 1 - std::int64_t{input.Year} : input.Year;
+    // 1 - Year before Christ, Year after, with no branch on the era: a batch mixes them.
+    const std::int64_t bc = input.Era == erBC;
+    r.AstronomicalYear = (std::int64_t{input.Year} ^ -bc) + 2 * bc;
     const std::int64_t j = GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day);
     r.DayNumber = j;
 
@@ -80,10 +84,8 @@ TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     SetHarmonic(r);
     SetLongCount(r);
 
-    if (j < CycleStartDay)
-        r.Range = crBeforeStart;
-    else if (j > CycleEndDay)
-        r.Range = crAfterEnd;
+    static_assert(crBeforeStart == 1 && crAfterEnd == 2);
+    r.Range = static_cast<TCycleRange>((j < CycleStartDay) + 2 * (j > CycleEndDay));
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "Cycle.h"
 
 #include <bit>
+#include <cfloat>
 #include <limits>
 
 namespace vuzovazu {
@@ -41,6 +42,20 @@ std::uint64_t Rounded(std::uint64_t kept, std::uint64_t rest) {
 } // namespace
 
 float ElapsedPercentOf(std::int32_t elapsed) noexcept {
+    // The nearest double to the product, rounded to float, is the same float for every count
+    // from 0 to CycleLength: a test checks all of them against the integer steps. It takes a
+    // fraction of their time, which the batch tool spends once a line. Where double arithmetic
+    // is carried out in a wider format (the x87 without SSE), it would round differently.
+    if constexpr (FLT_EVAL_METHOD == 0) {
+        constexpr double reciprocal = 1.0 / CycleLength;
+        return static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(elapsed) * 100u) *
+                                  reciprocal);
+    } else {
+        return ElapsedPercentFromIntegers(elapsed);
+    }
+}
+
+float ElapsedPercentFromIntegers(std::int32_t elapsed) noexcept {
     const auto hundredths = static_cast<std::uint32_t>(elapsed) * 100u; // at most 187,200,000
     if (hundredths == 0)
         return 0.0f;

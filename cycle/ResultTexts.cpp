@@ -147,31 +147,41 @@ std::uint64_t EightDigits(std::uint32_t value) {
     return x | 0x3030'3030'3030'3030;
 }
 
+// Nine bytes of text, the first eight in a word (little-endian machines only), written from
+// byte skip on (at most 8) straight from registers. A text put together in memory and read
+// back from an offset would stall the processor on every number: such a read cannot be served
+// from stores still on their way and waits for them to land.
+char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t skip) {
+    // Two shifts: one by 64 would be undefined.
+    const std::uint64_t shifted = (firstEight >> (4 * skip)) >> (4 * skip);
+    std::memcpy(p, &shifted, 8);
+    p[8 - skip] = ninth;
+    return p + 9 - skip;
+}
+
 // Every kin count: "d,ddd,ddd" is put together in full and the leading zeros and commas are
-// left out by where the copy starts. Kin counts of random dates have random lengths, and a
+// left out by where the writing starts. Kin counts of random dates have random lengths, and a
 // branch on the length would be mispredicted about every other time.
 char* WriteGroupedBelow10Million(char* p, std::uint32_t value) {
     constexpr std::size_t full = 9;
     static constexpr std::array<std::uint8_t, 8> lengths{0, 1, 2, 3, 5, 6, 7, 9}; // by digits
-    const auto length = std::size_t(lengths[std::size_t(DigitCount(value))]);
-    char text[2 * full] = {}; // what is copied past the text is never read
+    const auto skip = full - std::size_t(lengths[std::size_t(DigitCount(value))]);
     if constexpr (std::endian::native == std::endian::little) {
         // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
         const std::uint64_t d = EightDigits(value);
         const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
                                       ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
                                       ((d >> 40) & 0xffff) << 48;
-        std::memcpy(text, &grouped, 8);
-        text[8] = char(d >> 56);
+        return WriteNineFrom(p, grouped, char(d >> 56), skip);
     } else {
+        char text[full];
         text[0] = char('0' + value / 1'000'000);
         text[1] = ',';
         WriteThree(text + 2, value / 1000 % 1000);
         text[5] = ',';
         WriteThree(text + 6, value % 1000);
+        return WriteText(p, std::string_view(text + skip, full - skip));
     }
-    std::memcpy(p, text + full - length, full);
-    return p + length;
 }
 
 // A leading group of 1 to 3 digits, then ",ddd" groups.
@@ -222,26 +232,23 @@ char* WriteGroupedDecimal(char* p, std::int64_t value) {
 
 // Units of 10^-5 below 10^8 with a one-byte separator, the case of every per cent the
 // calculation gives: "ddd" + separator + "ddddd" is put together and the leading zeros of
-// the integer part left out by where the copy starts, as for the kin counts.
+// the integer part left out by where the writing starts, as for the kin counts.
 char* WritePercentUnits(char* p, std::uint32_t units, char separator) {
-    constexpr std::size_t full = 9;
     // One or two leading zeros of the integer part are left out; one digit always stays.
-    const auto skipped = std::size_t((units < 10'000'000) + (units < 1'000'000));
-    char text[2 * full] = {}; // what is copied past the text is never read
+    const auto skip = std::size_t((units < 10'000'000) + (units < 1'000'000));
     if constexpr (std::endian::native == std::endian::little) {
         // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
         const std::uint64_t d = EightDigits(units);
         const std::uint64_t spaced =
             (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
-        std::memcpy(text, &spaced, 8);
-        text[8] = char(d >> 56);
+        return WriteNineFrom(p, spaced, char(d >> 56), skip);
     } else {
+        char text[9];
         WriteThree(text, units / 100'000);
         text[3] = separator;
         WriteFive(text + 4, units % 100'000);
+        return WriteText(p, std::string_view(text + skip, sizeof text - skip));
     }
-    std::memcpy(p, text + skipped, full);
-    return p + full - skipped;
 }
 
 // Negative, very large and not finite values, and separators of more than one byte: kept out

@@ -47,10 +47,15 @@ Outcome RunOver(std::string_view input, std::size_t readSize) {
 TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
     std::string input, expectedOut, expectedErr;
     for (int i = 0; i < 30'000; ++i) {
+        // Lines the fast reader takes, lines it leaves to the general one, blank lines and
+        // lines that cannot be read, mixed: their answers must still come in input order.
+        static const char* const eras[] = {" A.D.", " B.C.", " AD", "", " B.C.\r"};
         std::string line = std::to_string(1 + i % 12) + " " + std::to_string(1 + i % 31) + " " +
-                           std::to_string(1 + i % 5000) + (i % 3 ? " AD" : " BC");
+                           std::to_string(1 + i % 5000) + eras[i % 5];
         if (i % 997 == 0)
             line = "x " + line; // a line that cannot be read, now and then
+        if (i % 1009 == 0)
+            line.clear();
         input += line + "\n";
         std::string error;
         ConvertBatchLine(line, ".", expectedOut, error);

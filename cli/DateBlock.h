@@ -1,0 +1,66 @@
+#pragma once
+
+// Date lines answered a block at a time: every line of the block read, then every one
+// calculated, then every answer written. The work of one line never waits for the line
+// before, and with the lines side by side the processor carries on with the next while one
+// waits on its own results; line by line it would find little else to do.
+
+#include "BatchLine.h"
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace vuzovazu {
+
+class TDateBlock {
+public:
+    static constexpr std::size_t Capacity = 32;
+    // Room the answers of a full block need at most, besides twice the decimal separator for
+    // each line.
+    static constexpr std::size_t MaxAnswersLength = Capacity * MaxAnswerLength;
+
+    bool Empty() const { return size_ == 0; }
+    bool Full() const { return size_ == Capacity; }
+    std::size_t Size() const { return size_; }
+
+    // The line must stay where it is, with LineReadAhead readable bytes after it, until the
+    // block is answered.
+    void Add(std::string_view line) { lines_[size_++] = line; }
+
+    // Writes the answers in the order the lines came, calls onLine(error) after each (error
+    // empty when the line was read), and leaves the block empty.
+    template <typename OnLine>
+    char* Answer(char* p, std::string_view decimalSeparator, std::string& error, OnLine&& onLine) {
+        std::array<TCycleInput, Capacity> inputs;
+        std::array<bool, Capacity> plain;
+        for (std::size_t i = 0; i < size_; ++i)
+            plain[i] = ReadPlainDate(lines_[i], inputs[i]);
+        // Each result made where it is kept, not copied there: a copy would read the result in
+        // wider pieces than it was just written in, and wait for every store to land first.
+        // The storage is not cleared beforehand; every result is written before it is read.
+        alignas(TCycleResult) std::byte storage[Capacity * sizeof(TCycleResult)];
+        const auto results = reinterpret_cast<TCycleResult*>(storage);
+        for (std::size_t i = 0; i < size_; ++i)
+            ::new (static_cast<void*>(results + i)) TCycleResult(CalculateCycle(inputs[i]));
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (plain[i]) {
+                error.clear();
+                p = WriteDateAnswer(p, *std::launder(results + i), decimalSeparator);
+            } else { // read again the general way, which also tells what is wrong
+                p = AnswerDateLineInPlace(p, lines_[i], decimalSeparator, error);
+            }
+            onLine(error);
+        }
+        size_ = 0;
+        return p;
+    }
+
+private:
+    std::array<std::string_view, Capacity> lines_;
+    std::size_t size_ = 0;
+};
+
+} // namespace vuzovazu
