@@ -1,5 +1,6 @@
 #include "BatchLine.h"
 #include "Cycle.h"
+#include "DateBlock.h"
 #include "ResultTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -75,5 +76,30 @@ void BM_BatchLine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BatchLine);
+
+// The same work as the tool does it: the lines where they lie in what was read, with room to
+// read past the last, answered a block at a time.
+void BM_DateBlock(benchmark::State& state) {
+    std::string input;
+    std::vector<std::string_view> lines;
+    for (const auto& d : Dates(4096))
+        input += std::to_string(d.Month) + " " + std::to_string(d.Day) + " " +
+                 std::to_string(d.Year) + (d.Era == erBC ? " B.C." : " A.D.") + "\n";
+    input.append(LineReadAhead, '\0');
+    for (std::size_t at = 0, end; (end = input.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.emplace_back(input.data() + at, end - at);
+    std::vector<char> out(TDateBlock::MaxAnswersLength + 2 * TDateBlock::Capacity);
+    std::string error;
+    TDateBlock block;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        for (std::size_t n = 0; n < TDateBlock::Capacity; ++n)
+            block.Add(lines[i++ & 4095]);
+        benchmark::DoNotOptimize(block.Answer(out.data(), ".", error, [](const std::string&) {}));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations() * TDateBlock::Capacity));
+}
+BENCHMARK(BM_DateBlock);
 
 } // namespace
