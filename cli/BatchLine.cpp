@@ -219,10 +219,18 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
 
 char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
                             std::string& error) {
+    TCycleInput input;
+    if (ReadPlainDate(line, input)) {
+        error.clear();
+        return WriteDateAnswer(p, CalculateCycle(input), decimalSeparator);
+    }
+    return AnswerDateLineByWords(p, line, decimalSeparator, error);
+}
+
+char* AnswerDateLineByWords(char* p, std::string_view line, std::string_view decimalSeparator,
+                            std::string& error) {
     error.clear();
     TCycleInput input;
-    if (ReadPlainDate(line, input))
-        return WriteDateAnswer(p, CalculateCycle(input), decimalSeparator);
     std::array<std::string_view, 5> words;
     const std::size_t count = SplitWords(line, words);
     if (count < 3 || count > 4) {

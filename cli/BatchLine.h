@@ -67,6 +67,10 @@ char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view deci
 char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
                             std::string& error);
 
+// The general way behind both, which reads any line: split into words, each read on its own.
+char* AnswerDateLineByWords(char* p, std::string_view line, std::string_view decimalSeparator,
+                            std::string& error);
+
 // AnswerDateLine appended to a string; true when the line was read.
 bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
                       std::string& error);

@@ -60,7 +60,7 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
     // Lines are read where they lie in the chunk, which has room to read past its last line.
     // Cleared once, so that nothing is ever read from memory that was never written.
     const auto chunk = std::make_unique<char[]>(ReadSize + LineReadAhead);
-    const auto InChunk = [begin = chunk.get()](std::string_view line) {
+    const auto inChunk = [begin = chunk.get()](std::string_view line) {
         const std::less<const char*> before;
         return !before(line.data(), begin) && before(line.data(), begin + ReadSize);
     };
@@ -79,7 +79,7 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
         out.Commit(p);
     };
     const auto answer = [&](std::string_view line, bool tooLong) {
-        if (input == TBatchInput::Dates && !tooLong && InChunk(line)) {
+        if (input == TBatchInput::Dates && !tooLong && inChunk(line)) {
             block.Add(line);
             if (block.Full())
                 answerBlock();

@@ -49,8 +49,8 @@ public:
             if (plain[i]) {
                 error.clear();
                 p = WriteDateAnswer(p, *std::launder(results + i), decimalSeparator);
-            } else { // read again the general way, which also tells what is wrong
-                p = AnswerDateLineInPlace(p, lines_[i], decimalSeparator, error);
+            } else { // the general way, which also tells what is wrong
+                p = AnswerDateLineByWords(p, lines_[i], decimalSeparator, error);
             }
             onLine(error);
         }

@@ -133,8 +133,8 @@ int DigitCount(std::uint32_t value) {
     return guess + 1 - (nonzero < powers[std::size_t(guess)]);
 }
 
-// The eight decimal digits of value < 10^8 in ASCII, the most significant in the lowest byte:
-// a little-endian machine stores them in reading order. Four digits per 32-bit lane, then two
+// The eight decimal digits of value < 10^8 in ASCII, the most significant in the lowest byte,
+// the order WriteNineFrom writes them in. Four digits per 32-bit lane, then two
 // per 16-bit lane, then one per byte, each step dividing every lane at once by multiplying.
 std::uint64_t EightDigits(std::uint32_t value) {
     std::uint64_t x = value / 10'000 | std::uint64_t{value % 10'000} << 32;
@@ -147,13 +147,15 @@ std::uint64_t EightDigits(std::uint32_t value) {
     return x | 0x3030'3030'3030'3030;
 }
 
-// Nine bytes of text, the first eight in a word (little-endian machines only), written from
-// byte skip on (at most 8) straight from registers. A text put together in memory and read
-// back from an offset would stall the processor on every number: such a read cannot be served
-// from stores still on their way and waits for them to land.
+// Nine bytes of text, the first eight in a word with the first byte lowest, written from byte
+// skip on (at most 8) straight from registers. A text put together in memory and read back
+// from an offset would stall the processor on every number: such a read cannot be served from
+// stores still on their way and waits for them to land.
 char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t skip) {
     // Two shifts: one by 64 would be undefined.
-    const std::uint64_t shifted = (firstEight >> (4 * skip)) >> (4 * skip);
+    std::uint64_t shifted = (firstEight >> (4 * skip)) >> (4 * skip);
+    if constexpr (std::endian::native == std::endian::big)
+        shifted = __builtin_bswap64(shifted);
     std::memcpy(p, &shifted, 8);
     p[8 - skip] = ninth;
     return p + 9 - skip;
@@ -163,25 +165,14 @@ char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t s
 // left out by where the writing starts. Kin counts of random dates have random lengths, and a
 // branch on the length would be mispredicted about every other time.
 char* WriteGroupedBelow10Million(char* p, std::uint32_t value) {
-    constexpr std::size_t full = 9;
     static constexpr std::array<std::uint8_t, 8> lengths{0, 1, 2, 3, 5, 6, 7, 9}; // by digits
-    const auto skip = full - std::size_t(lengths[std::size_t(DigitCount(value))]);
-    if constexpr (std::endian::native == std::endian::little) {
-        // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
-        const std::uint64_t d = EightDigits(value);
-        const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
-                                      ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
-                                      ((d >> 40) & 0xffff) << 48;
-        return WriteNineFrom(p, grouped, char(d >> 56), skip);
-    } else {
-        char text[full];
-        text[0] = char('0' + value / 1'000'000);
-        text[1] = ',';
-        WriteThree(text + 2, value / 1000 % 1000);
-        text[5] = ',';
-        WriteThree(text + 6, value % 1000);
-        return WriteText(p, std::string_view(text + skip, full - skip));
-    }
+    const auto skip = 9 - std::size_t(lengths[std::size_t(DigitCount(value))]);
+    // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
+    const std::uint64_t d = EightDigits(value);
+    const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
+                                  ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
+                                  ((d >> 40) & 0xffff) << 48;
+    return WriteNineFrom(p, grouped, char(d >> 56), skip);
 }
 
 // A leading group of 1 to 3 digits, then ",ddd" groups.
@@ -236,19 +227,11 @@ char* WriteGroupedDecimal(char* p, std::int64_t value) {
 char* WritePercentUnits(char* p, std::uint32_t units, char separator) {
     // One or two leading zeros of the integer part are left out; one digit always stays.
     const auto skip = std::size_t((units < 10'000'000) + (units < 1'000'000));
-    if constexpr (std::endian::native == std::endian::little) {
-        // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
-        const std::uint64_t d = EightDigits(units);
-        const std::uint64_t spaced =
-            (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
-        return WriteNineFrom(p, spaced, char(d >> 56), skip);
-    } else {
-        char text[9];
-        WriteThree(text, units / 100'000);
-        text[3] = separator;
-        WriteFive(text + 4, units % 100'000);
-        return WriteText(p, std::string_view(text + skip, sizeof text - skip));
-    }
+    // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
+    const std::uint64_t d = EightDigits(units);
+    const std::uint64_t spaced =
+        (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
+    return WriteNineFrom(p, spaced, char(d >> 56), skip);
 }
 
 // Negative, very large and not finite values, and separators of more than one byte: kept out
