@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vuzovazu {
 
 namespace {
@@ -147,6 +151,43 @@ std::uint64_t EightDigits(std::uint32_t value) {
     return x | 0x3030'3030'3030'3030;
 }
 
+// EightDigits of four values at once. With SSE2 the same steps run on all four side by side:
+// the batch tool writes four such numbers a line.
+std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4>& values) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values.data()));
+    // v / 10,000 is (v * 3,518,437,209) >> 45 for v < 10^8; the multiplication takes the even
+    // lanes, so the odd ones are moved down for a second one.
+    const __m128i magic = _mm_set1_epi32(static_cast<int>(3'518'437'209u));
+    const __m128i evenHigh = _mm_srli_epi64(_mm_mul_epu32(v, magic), 45);
+    const __m128i oddHigh = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(v, 32), magic), 45);
+    const __m128i high = _mm_or_si128(evenHigh, _mm_slli_epi64(oddHigh, 32));
+    // high < 10,000 fits the low half of its lane, so one 16-bit multiply-add gives high x 10^4.
+    const __m128i low = _mm_sub_epi32(v, _mm_madd_epi16(high, _mm_set1_epi32(10'000)));
+    // Four-digit halves in 16-bit lanes, the upper half of each value first.
+    const __m128i halves = _mm_or_si128(high, _mm_slli_epi32(low, 16));
+    // n / 100 is (n * 5243) >> 19 for n < 10,000.
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(halves, _mm_set1_epi16(5243)), 3);
+    const __m128i rest = _mm_sub_epi16(halves, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
+    // n / 10 is (n * 103) >> 10 for n < 100; the tens digit in the lower byte comes first.
+    const auto digits = [](__m128i pairs) {
+        const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
+        const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+        return _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+    };
+    // The digit pairs in reading order: values 0 and 1 in one register, 2 and 3 in the other.
+    const __m128i first = digits(_mm_unpacklo_epi16(hundreds, rest));
+    const __m128i second = digits(_mm_unpackhi_epi16(hundreds, rest));
+    return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(first)),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(first, first))),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(second)),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(second, second)))};
+#else
+    return {EightDigits(values[0]), EightDigits(values[1]), EightDigits(values[2]),
+            EightDigits(values[3])};
+#endif
+}
+
 // Nine bytes of text, the first eight in a word with the first byte lowest, written from byte
 // skip on (at most 8) straight from registers. A text put together in memory and read back
 // from an offset would stall the processor on every number: such a read cannot be served from
@@ -161,14 +202,14 @@ char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t s
     return p + 9 - skip;
 }
 
-// Every kin count: "d,ddd,ddd" is put together in full and the leading zeros and commas are
-// left out by where the writing starts. Kin counts of random dates have random lengths, and a
-// branch on the length would be mispredicted about every other time.
-char* WriteGroupedBelow10Million(char* p, std::uint32_t value) {
+// Every kin count: "d,ddd,ddd" is put together in full from the EightDigits of value, and the
+// leading zeros and commas are left out by where the writing starts. Kin counts of random
+// dates have random lengths, and a branch on the length would be mispredicted about every
+// other time.
+char* WriteGroupedDigits(char* p, std::uint32_t value, std::uint64_t d) {
     static constexpr std::array<std::uint8_t, 8> lengths{0, 1, 2, 3, 5, 6, 7, 9}; // by digits
     const auto skip = 9 - std::size_t(lengths[std::size_t(DigitCount(value))]);
     // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
-    const std::uint64_t d = EightDigits(value);
     const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
                                   ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
                                   ((d >> 40) & 0xffff) << 48;
@@ -216,22 +257,35 @@ char* WriteGrouped(char* p, std::string_view digits) {
 }
 
 char* WriteGroupedDecimal(char* p, std::int64_t value) {
-    if (value >= 0 && value < 10'000'000)
-        return WriteGroupedBelow10Million(p, static_cast<std::uint32_t>(value));
+    if (value >= 0 && value < 10'000'000) {
+        const auto small = static_cast<std::uint32_t>(value);
+        return WriteGroupedDigits(p, small, EightDigits(small));
+    }
     return WriteGroupedLarge(p, value);
 }
 
 // Units of 10^-5 below 10^8 with a one-byte separator, the case of every per cent the
-// calculation gives: "ddd" + separator + "ddddd" is put together and the leading zeros of
-// the integer part left out by where the writing starts, as for the kin counts.
-char* WritePercentUnits(char* p, std::uint32_t units, char separator) {
+// calculation gives: "ddd" + separator + "ddddd" is put together from the EightDigits of units
+// and the leading zeros of the integer part left out by where the writing starts, as for the
+// kin counts.
+char* WritePercentDigits(char* p, std::uint32_t units, std::uint64_t d, char separator) {
     // One or two leading zeros of the integer part are left out; one digit always stays.
     const auto skip = std::size_t((units < 10'000'000) + (units < 1'000'000));
     // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
-    const std::uint64_t d = EightDigits(units);
     const std::uint64_t spaced =
         (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
     return WriteNineFrom(p, spaced, char(d >> 56), skip);
+}
+
+// The per cent in units of 10^-5, rounded half up, when it is below 10^8 units and not
+// negative: every per cent the calculation gives. 24 bits of float times 10^5 (17 bits) fit in
+// a double's 53, so the product is exact and the one rounding is that of the float's value.
+bool PercentUnits(float value, std::uint32_t& units) {
+    const double exact = static_cast<double>(value) * 100000.0;
+    if (!(exact >= 0 && exact < 99'999'999.0))
+        return false;
+    units = static_cast<std::uint32_t>(exact + 0.5);
+    return true;
 }
 
 // Negative, very large and not finite values, and separators of more than one byte: kept out
@@ -275,11 +329,9 @@ char* WritePercentUnits(char* p, std::uint32_t units, char separator) {
 }
 
 char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
-    // Exact for the same reason as above; half away from zero is half up here.
-    const double exact = static_cast<double>(value) * 100000.0;
-    if (exact >= 0 && exact < 99'999'999.0 && decimalSeparator.size() == 1)
-        return WritePercentUnits(p, static_cast<std::uint32_t>(exact + 0.5),
-                                 decimalSeparator.front());
+    std::uint32_t units;
+    if (decimalSeparator.size() == 1 && PercentUnits(value, units))
+        return WritePercentDigits(p, units, EightDigits(units), decimalSeparator.front());
     return WritePercentRare(p, value, decimalSeparator);
 }
 
@@ -379,22 +431,38 @@ char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSe
         std::memset(p, between, ResultFieldCount - 1);
         return p + ResultFieldCount - 1;
     }
-    // The fields in their declared order, as the switch above has them, without the switch.
-    p = WriteLongCount(p, r);
-    *p++ = between;
-    p = WriteGroupedDecimal(p, r.Elapsed);
-    *p++ = between;
-    p = WritePercent(p, r.ElapsedPercent, decimalSeparator);
-    *p++ = '%';
-    *p++ = between;
-    p = WriteGroupedDecimal(p, r.Remaining);
-    *p++ = between;
-    p = WritePercent(p, r.RemainingPercent, decimalSeparator);
-    *p++ = '%';
-    *p++ = between;
-    p = WriteHarmonic(p, r);
-    *p++ = between;
-    return WriteTzolkin(p, r);
+    // The common case, every line of the batch tool: the four long numbers made digits at
+    // once, and the fields in their declared order, as the switch above has them.
+    std::uint32_t elapsedUnits, remainingUnits;
+    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed);
+    const auto remaining = static_cast<std::uint32_t>(r.Remaining);
+    if (decimalSeparator.size() == 1 && elapsed < 10'000'000 && remaining < 10'000'000 &&
+        PercentUnits(r.ElapsedPercent, elapsedUnits) &&
+        PercentUnits(r.RemainingPercent, remainingUnits)) {
+        const char separator = decimalSeparator.front();
+        const auto digits = EightDigitsOfFour({elapsed, elapsedUnits, remaining, remainingUnits});
+        p = WriteLongCount(p, r);
+        *p++ = between;
+        p = WriteGroupedDigits(p, elapsed, digits[0]);
+        *p++ = between;
+        p = WritePercentDigits(p, elapsedUnits, digits[1], separator);
+        *p++ = '%';
+        *p++ = between;
+        p = WriteGroupedDigits(p, remaining, digits[2]);
+        *p++ = between;
+        p = WritePercentDigits(p, remainingUnits, digits[3], separator);
+        *p++ = '%';
+        *p++ = between;
+        p = WriteHarmonic(p, r);
+        *p++ = between;
+        return WriteTzolkin(p, r);
+    }
+    for (std::size_t f = 0; f < ResultFieldCount; ++f) {
+        if (f > 0)
+            *p++ = between;
+        p = WriteResultText(p, r, static_cast<TResultField>(f), decimalSeparator);
+    }
+    return p;
 }
 
 void AppendResultText(std::string& out, const TCycleResult& r, TResultField field,

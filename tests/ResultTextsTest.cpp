@@ -178,4 +178,29 @@ TEST(WriteResultLine, every_day_of_the_cycle_as_plain_formatting_gives_it) {
     }
 }
 
+// A separator of more than one byte (a locale's U+066B, say) and results no calculation gives
+// take the field-by-field way; the line must still be the seven texts joined.
+TEST(WriteResultLine, joins_the_seven_texts_also_off_the_common_case) {
+    const std::string_view arabicSeparator = "\xD9\xAB";
+    TCycleResult odd = AtElapsed(5);
+    odd.Elapsed = 12'345'678; // more digits than a kin count of the cycle has
+    struct Case {
+        TCycleResult result;
+        std::string_view separator;
+    };
+    const Case cases[] = {{AtElapsed(1234567), arabicSeparator},
+                          {AtElapsed(0), arabicSeparator},
+                          {CalculateCycle({10, 29, 2011, erAD}), arabicSeparator},
+                          {odd, "."}};
+    for (const Case& c : cases) {
+        const TResultTexts texts = FormatResults(c.result, c.separator);
+        std::string joined;
+        for (std::size_t f = 0; f < ResultFieldCount; ++f)
+            joined += (f > 0 ? "|" : "") + FieldText(texts, TResultField(f));
+        char line[200];
+        const char* const end = WriteResultLine(line, c.result, c.separator, '|');
+        EXPECT_EQ(std::string(line, std::size_t(end - line)), joined);
+    }
+}
+
 } // namespace
