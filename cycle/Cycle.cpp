@@ -3,17 +3,23 @@
 #include "Percent.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace vuzovazu {
 
 namespace {
 
-// Result in [0, n). C++ division truncates toward zero and the remainder takes the sign of the
-// dividend, as the day-number formula expects; only the cyclic counts need a floor.
-constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t n) {
-    const std::int64_t r = a % n;
-    return r < 0 ? r + n : r;
+// Every day number any 32-bit month, day and year can give lies within +-2^42 (the year's
+// term is below 1461/4 x 2^32). Moved up by a multiple of n this far, a day count is never
+// negative and its remainder is the floor remainder: an unsigned division by a constant is
+// shorter than a signed one, and needs no fix-up for the sign, on which a branch would be
+// mispredicted at random in a batch of random dates.
+constexpr std::int64_t DayNumberBound = std::int64_t{1} << 42;
+
+template <std::int64_t N> constexpr std::int64_t FloorMod(std::int64_t a) {
+    constexpr std::int64_t lift = (DayNumberBound / N + 1) * N;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a + lift) % N);
 }
 
 // Brings any elapsed count into [0, CycleLength]: a negative count becomes [0, CycleLength),
@@ -23,11 +29,27 @@ constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t n) {
 // whether the date lies in the cycle, which in a batch of random dates it does at random.
 constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
     const std::int64_t positive = elapsed > 0;
-    return FloorMod(elapsed - positive, CycleLength) + positive;
+    return FloorMod<CycleLength>(elapsed - positive) + positive;
 }
 static_assert(FoldIntoCycle(0) == 0 && FoldIntoCycle(1) == 1 &&
               FoldIntoCycle(CycleLength) == CycleLength && FoldIntoCycle(CycleLength + 1) == 1 &&
-              FoldIntoCycle(-1) == CycleLength - 1 && FoldIntoCycle(-CycleLength) == 0);
+              FoldIntoCycle(-1) == CycleLength - 1 && FoldIntoCycle(-CycleLength) == 0 &&
+              FoldIntoCycle(-DayNumberBound) == CycleLength - DayNumberBound % CycleLength);
+
+// The month term of the day number, (367 (month - 2 - 12 a)) / 12, and a itself, for months
+// 1 to 12: a is -1 for January and February, which count with the year before.
+struct TMonthTerm {
+    std::int32_t days;
+    std::int32_t a;
+};
+constexpr std::array<TMonthTerm, 12> MonthTerms = [] {
+    std::array<TMonthTerm, 12> terms{};
+    for (std::int32_t month = 1; month <= 12; ++month) {
+        const std::int32_t a = (month - 14) / 12;
+        terms[std::size_t(month - 1)] = {(367 * (month - 2 - 12 * a)) / 12, a};
+    }
+    return terms;
+}();
 
 // Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed. The divisors are
 // HarmonicBase times a power of two, so the largest one that divides is HarmonicBase times
@@ -51,13 +73,32 @@ void SetLongCount(TCycleResult& r) {
     }
 }
 
-} // namespace
-
-std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-    // With 32-bit inputs every intermediate stays below 2^43.
+// GregorianDayNumber, here where CalculateCycle can have it inline.
+std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day) {
+    // Months 1 to 12 from 4801 B.C. on, every date of history: no quotient in the formula is
+    // of a negative number, so it is taken by table and unsigned steps, which give the same.
+    const auto monthIndex = static_cast<std::uint64_t>(month - 1);
+    if (monthIndex < 12) {
+        const TMonthTerm& term = MonthTerms[monthIndex];
+        const std::int64_t shifted = year + 4800 + term.a;
+        if (shifted >= 0) {
+            const auto y = static_cast<std::uint64_t>(shifted);
+            return static_cast<std::int64_t>(1461 * y / 4 - 3 * ((y + 100) / 100) / 4) + term.days +
+                   day - 32075;
+        }
+    }
+    // Any other month carries into the years around it, and before 4801 B.C. C++ division
+    // truncates toward zero, as the formula has always been taken. With 32-bit inputs every
+    // intermediate stays below 2^43.
     const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March...
     return (1461 * (year + 4800 + a)) / 4 + (367 * (month - 2 - 12 * a)) / 12 -
            (3 * ((year + 4900 + a) / 100)) / 4 + day - 32075;
+}
+
+} // namespace
+
+std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
+    return DayNumber(year, month, day);
 }
 
 TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
@@ -65,11 +106,11 @@ TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     // 1 - Year before Christ, Year after, with no branch on the era: a batch mixes them.
     const std::int64_t bc = input.Era == erBC;
     r.AstronomicalYear = (std::int64_t{input.Year} ^ -bc) + 2 * bc;
-    const std::int64_t j = GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day);
+    const std::int64_t j = DayNumber(r.AstronomicalYear, input.Month, input.Day);
     r.DayNumber = j;
 
-    r.TzolkinNumber = static_cast<std::int32_t>(FloorMod(j - TzolkinBaseDay, 13)) + 1;
-    r.DayNameIndex = static_cast<std::int32_t>(FloorMod(j - TzolkinBaseDay, 20));
+    r.TzolkinNumber = static_cast<std::int32_t>(FloorMod<13>(j - TzolkinBaseDay)) + 1;
+    r.DayNameIndex = static_cast<std::int32_t>(FloorMod<20>(j - TzolkinBaseDay));
 
     std::int64_t elapsed = FoldIntoCycle(j - CycleStartDay);
     // A whole number of cycles away from the start in another year counts as the end of the

@@ -3,7 +3,6 @@
 #include "Cycle.h"
 
 #include <bit>
-#include <cfloat>
 #include <limits>
 
 namespace vuzovazu {
@@ -41,20 +40,6 @@ std::uint64_t Rounded(std::uint64_t kept, std::uint64_t rest) {
 
 } // namespace
 
-float ElapsedPercentOf(std::int32_t elapsed) noexcept {
-    // The nearest double to the product, rounded to float, is the same float for every count
-    // from 0 to CycleLength: a test checks all of them against the integer steps. It takes a
-    // fraction of their time, which the batch tool spends once a line. Where double arithmetic
-    // is carried out in a wider format (the x87 without SSE), it would round differently.
-    if constexpr (FLT_EVAL_METHOD == 0) {
-        constexpr double reciprocal = 1.0 / CycleLength;
-        return static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(elapsed) * 100u) *
-                                  reciprocal);
-    } else {
-        return ElapsedPercentFromIntegers(elapsed);
-    }
-}
-
 float ElapsedPercentFromIntegers(std::int32_t elapsed) noexcept {
     const auto hundredths = static_cast<std::uint32_t>(elapsed) * 100u; // at most 187,200,000
     if (hundredths == 0)
@@ -82,12 +67,6 @@ float ElapsedPercentFromIntegers(std::int32_t elapsed) noexcept {
     // [2^-15, 100]: a normal float, put together from its fields.
     const auto biased = static_cast<std::uint32_t>(exponent + 23 + 127);
     return std::bit_cast<float>(biased << 23 | static_cast<std::uint32_t>(single & 0x7f'ffff));
-}
-
-float RemainingPercentOf(float elapsedPercent) noexcept {
-    // A float in [2^-38, 100] has its bits between 2^6 and 2^-38: 45 bits, so 100 minus it is
-    // exact in a double as it is in extended precision, and the one rounding is to float.
-    return static_cast<float>(100.0 - static_cast<double>(elapsedPercent));
 }
 
 } // namespace vuzovazu

@@ -170,15 +170,28 @@ const Extreme Extremes[] = {
 
 class ExtremeInput : public testing::TestWithParam<Extreme> {};
 
-TEST_P(ExtremeInput, lands_on_the_right_side_with_fields_in_range) {
-    const TCycleResult r = CalculateCycle(GetParam().input);
+// Floor remainder by the definition, for the day numbers far from zero that only extreme
+// input gives.
+std::int64_t FloorRemainder(std::int64_t a, std::int64_t n) {
+    return a - n * (a / n - (a % n < 0));
+}
+
+TEST_P(ExtremeInput, lands_on_the_right_side_with_the_floor_remainders_of_its_day_number) {
+    const TCycleInput& in = GetParam().input;
+    const TCycleResult r = CalculateCycle(in);
     EXPECT_EQ(r.Range, GetParam().range);
-    EXPECT_GE(r.Elapsed, 0);
-    EXPECT_LE(r.Elapsed, CycleLength);
-    EXPECT_GE(r.TzolkinNumber, 1);
-    EXPECT_LE(r.TzolkinNumber, 13);
-    EXPECT_GE(r.DayNameIndex, 0);
-    EXPECT_LE(r.DayNameIndex, 19);
+    // The day number as the formula reads, in 64 bits, truncating division and all.
+    const std::int64_t y = in.Era == erBC ? 1 - std::int64_t{in.Year} : in.Year;
+    const std::int64_t m = in.Month;
+    const std::int64_t a = (m - 14) / 12;
+    EXPECT_EQ(r.DayNumber, (1461 * (y + 4800 + a)) / 4 + (367 * (m - 2 - 12 * a)) / 12 -
+                               (3 * ((y + 4900 + a) / 100)) / 4 + in.Day - 32075);
+    EXPECT_EQ(r.TzolkinNumber, FloorRemainder(r.DayNumber - TzolkinBaseDay, 13) + 1);
+    EXPECT_EQ(r.DayNameIndex, FloorRemainder(r.DayNumber - TzolkinBaseDay, 20));
+    // Whole cycles away from the start, in another year than the start's, is the end.
+    const std::int64_t folded = FloorRemainder(r.DayNumber - CycleStartDay, CycleLength);
+    const bool end = folded == 0 && r.DayNumber != CycleStartDay && y != CycleStartYear;
+    EXPECT_EQ(r.Elapsed, end ? CycleLength : folded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ExtremeInput, testing::ValuesIn(Extremes),
