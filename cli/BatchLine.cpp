@@ -3,10 +3,15 @@
 #include "IntegerText.h"
 #include "MessageText.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vuzovazu {
 
@@ -54,38 +59,50 @@ struct TDigitPlace {
 constexpr std::array<TDigitPlace, 5> DigitPlaces{
     {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
 
-// A run of one to seven decimal digits at p: their count, 0 when there is no digit there or
-// when eight follow one another (a number that long is left to the general way). Reads the
-// eight bytes from p, whatever the line's length; digits past its end are the caller's to
-// refuse. On a little-endian machine the digits are found and converted eight bytes at a time:
-// the numbers of the batch format are short and of random length, and a loop over their
-// digits spends more on mispredicted exits than on the digits.
-int ReadShortNumber(const char* p, std::uint32_t& value) {
+// The sixteen bytes from p, one bit a byte: where they are decimal digits, and where blanks.
+struct TByteClasses {
+    std::uint32_t digits;
+    std::uint32_t blanks;
+};
+
+TByteClasses ClassifySixteen(const char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // A digit is a byte whose distance above '0' is at most 9, counted without sign.
+    const __m128i aboveZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(aboveZero, _mm_set1_epi8(9)), aboveZero);
+    const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+    return {static_cast<std::uint32_t>(_mm_movemask_epi8(digit)),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(blank))};
+#else
+    TByteClasses classes{0, 0};
+    for (unsigned i = 0; i < 16; ++i) {
+        classes.digits |= std::uint32_t{std::uint8_t(p[i] - '0') <= 9} << i;
+        classes.blanks |= std::uint32_t{IsBlank(p[i])} << i;
+    }
+    return classes;
+#endif
+}
+
+// The value of the one to seven digits at p. Reads the eight bytes from p, whatever the line's
+// length. On a little-endian machine all are converted at once: the digits moved to the top
+// bytes, most significant first, behind zeros; then each step joins neighbours with one
+// multiplication, tens and units in every byte pair, then hundreds in every four, then the
+// eight. No sum reaches the next field, so no field carries into another.
+std::uint32_t ShortNumberValue(const char* p, int length) {
     if constexpr (std::endian::native == std::endian::little) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t digits = word - 0x3030'3030'3030'3030;
-        // A byte's top bit set where its character is not 0 to 9; a borrow from a byte
-        // below '0' only reaches the bytes after it, beyond the first non-digit.
-        const std::uint64_t notDigit =
-            (digits | (digits + 0x7676'7676'7676'7676)) & 0x8080'8080'8080'8080;
-        const int length = std::countr_zero(notDigit) / 8; // 8 when all are digits
-        if (static_cast<unsigned>(length - 1) >= 7)
-            return 0;
-        // The digits to the top bytes, most significant first, then pairs, fours, eight.
-        std::uint64_t v = digits << (64 - 8 * length);
-        v = (v * 10 + (v >> 8)) & 0x00ff'00ff'00ff'00ff;
-        v = (v * 100 + (v >> 16)) & 0x0000'ffff'0000'ffff;
-        v = (v * 10000 + (v >> 32)) & 0xffff'ffff;
-        value = static_cast<std::uint32_t>(v);
-        return length;
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        v = (v << (64 - 8 * length)) & 0x0f0f'0f0f'0f0f'0f0f; // '0' to '9' are 0x30 to 0x39
+        v = (v * (10 << 8 | 1)) >> 8 & 0x00ff'00ff'00ff'00ff;
+        v = (v * (100 << 16 | 1)) >> 16 & 0x0000'ffff'0000'ffff;
+        return static_cast<std::uint32_t>((v * (std::uint64_t{10000} << 32 | 1)) >> 32);
     } else {
-        int length = 0;
-        value = 0;
-        for (std::uint32_t digit; length < 8 && (digit = std::uint8_t(p[length]) - 0x30u) <= 9;
-             ++length)
-            value = value * 10 + digit;
-        return length < 8 ? length : 0;
+        std::uint32_t value = 0;
+        for (int i = 0; i < length; ++i)
+            value = value * 10 + std::uint32_t(std::uint8_t(p[i]) - 0x30u);
+        return value;
     }
 }
 
@@ -188,30 +205,35 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     constexpr std::size_t shortest = std::string_view("1 1 1 A.D.").size();
     if (line.size() < shortest) // also a line with no text at all, whose pointer may be null
         return false;
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    // The three numbers each followed by exactly one blank, as scripts write them; leading or
-    // doubled blanks are for the general way. A blank past the end is no blank of the line.
-    std::uint32_t numbers[3];
-    for (std::uint32_t& number : numbers) {
-        const int length = ReadShortNumber(p, number);
-        p += length;
-        if (length == 0 || p >= end || !IsBlank(*p))
-            return false;
-        ++p;
-    }
-    input.Month = static_cast<std::int32_t>(numbers[0]);
-    input.Day = static_cast<std::int32_t>(numbers[1]);
-    input.Year = static_cast<std::int32_t>(numbers[2]);
-    // The era as this tool writes it, "A.D." or "B.C.", in one comparison of four bytes, and
-    // the end of the line or a carriage return after it.
-    const std::ptrdiff_t left = end - p;
-    if (left != 4 && !(left == 5 && p[4] == '\r'))
+    static_assert(shortest + LineReadAhead >= 16);
+    const char* const p = line.data();
+    // The three numbers each followed by exactly one blank, as scripts write them, all within
+    // the first sixteen bytes; leading or doubled blanks and longer numbers are for the general
+    // way. All three are found at once from where the blanks are, with no branch on the
+    // lengths of the numbers, which in a batch vary at random.
+    const auto [digits, blanks] = ClassifySixteen(p);
+    const int first = std::countr_zero(blanks);
+    const std::uint32_t later = blanks & (blanks - 1);
+    const int second = std::countr_zero(later);
+    const int third = std::countr_zero(later & (later - 1)); // 32 when there is none
+    const std::uint64_t beforeThird = (std::uint64_t{1} << third) - 1;
+    const int lengths[3] = {first, second - first - 1, third - second - 1};
+    const bool numbers = third < 16 && ((digits | blanks) & beforeThird) == beforeThird &&
+                         unsigned(lengths[0] - 1) < 7 && unsigned(lengths[1] - 1) < 7 &&
+                         unsigned(lengths[2] - 1) < 7;
+    // The era as this tool writes it, "A.D." or "B.C.", and the end of the line or a carriage
+    // return after it. A blank past the end is no blank of the line.
+    const std::size_t era = std::size_t(third) + 1;
+    const std::size_t left = line.size() - std::min(era, line.size());
+    if (!numbers || (left != 4 && !(left == 5 && p[era + 4] == '\r')))
         return false;
+    input.Month = static_cast<std::int32_t>(ShortNumberValue(p, lengths[0]));
+    input.Day = static_cast<std::int32_t>(ShortNumberValue(p + first + 1, lengths[1]));
+    input.Year = static_cast<std::int32_t>(ShortNumberValue(p + second + 1, lengths[2]));
     // Both compared and the era taken from the comparison, with no branch on which it is: the
     // eras of a batch come in any order.
-    const bool ad = std::memcmp(p, "A.D.", 4) == 0;
-    const bool bc = std::memcmp(p, "B.C.", 4) == 0;
+    const bool ad = std::memcmp(p + era, "A.D.", 4) == 0;
+    const bool bc = std::memcmp(p + era, "B.C.", 4) == 0;
     input.Era = static_cast<TEra>(bc);
     static_assert(erAD == 0 && erBC == 1);
     return ad | bc;
@@ -247,10 +269,9 @@ char* AnswerDateLineByWords(char* p, std::string_view line, std::string_view dec
 
 char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
                      std::string& error) {
-    // The plain reader reads at most eight bytes from the start of each of the three numbers,
-    // each of which starts within eight bytes of the one before: a line this long is never
-    // read past its end.
-    constexpr std::size_t neverReadPast = 3 * 8;
+    // The plain reader reads the first sixteen bytes and eight from the start of each number,
+    // which all start within the first sixteen: a line this long is never read past its end.
+    constexpr std::size_t neverReadPast = 16 + 8;
     if (line.size() >= neverReadPast)
         return AnswerDateLineInPlace(p, line, decimalSeparator, error);
     char copy[neverReadPast + LineReadAhead] = {};

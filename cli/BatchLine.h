@@ -48,13 +48,14 @@ char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSep
                      std::string& error);
 char* AnswerLongCountLine(char* p, std::string_view line, std::string& error);
 
-// Bytes past the end of a line that AnswerDateLineInPlace may read: its numbers are read a
-// word at a time, without minding where the line ends. What the bytes hold never changes the
-// answer.
+// Bytes past the end of a line that AnswerDateLineInPlace may read: the start of the line is
+// read sixteen bytes at once and its numbers a word at a time, without minding where the line
+// ends. What the bytes hold never changes the answer.
 inline constexpr std::size_t LineReadAhead = 8;
 
 // The batch tool's hot path: "MONTH DAY YEAR A.D." (or "B.C."), with numbers of one to seven
-// digits, one blank between fields and nothing else but a carriage return at the end; false
+// digits, one blank between fields, the three numbers and their blanks within the first
+// sixteen bytes, and nothing else but a carriage return at the end; false
 // for every other line, which the general way of AnswerDateLine reads to the same answer. The
 // line must be followed by LineReadAhead readable bytes.
 bool ReadPlainDate(std::string_view line, TCycleInput& input);

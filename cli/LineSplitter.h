@@ -5,6 +5,8 @@
 // long without its text, so memory stays flat whatever the input. A UTF-8 byte-order mark
 // at the very start of the stream is not part of the first line.
 
+#include "NewlineFinder.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -20,16 +22,12 @@ public:
     template <typename Sink> void Feed(std::string_view data, Sink&& sink) {
         if (atStart_)
             data = SkipByteOrderMark(data);
-        while (!data.empty()) {
-            const void* newline = std::memchr(data.data(), '\n', data.size());
-            if (newline == nullptr) {
-                Keep(data);
-                return;
-            }
-            const auto length =
-                static_cast<std::size_t>(static_cast<const char*>(newline) - data.data());
-            const std::string_view piece = data.substr(0, length);
-            data.remove_prefix(length + 1);
+        if (data.empty())
+            return;
+        TNewlineFinder newlines(data);
+        const char* start = data.data();
+        for (const char* newline; (newline = newlines.Next()) != nullptr; start = newline + 1) {
+            const std::string_view piece(start, static_cast<std::size_t>(newline - start));
             if (pending_.empty() && !tooLong_) { // the common case: no copy at all
                 if (piece.size() > MaxLineLength)
                     sink(std::string_view(), true);
@@ -40,6 +38,9 @@ public:
             Keep(piece);
             EndLine(sink);
         }
+        const char* const end = data.data() + data.size();
+        if (start != end)
+            Keep(std::string_view(start, static_cast<std::size_t>(end - start)));
     }
 
     // The end of the stream: a last line without its newline.

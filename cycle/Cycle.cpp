@@ -64,13 +64,20 @@ void SetHarmonic(TCycleResult& r) {
     r.HarmonicParts = CycleLength / r.HarmonicDivisor;
 }
 
+// Elapsed in [0, CycleLength] split into its places: katuns first, then the places of both
+// parts, each a division of a small unsigned number by a constant.
 void SetLongCount(TCycleResult& r) {
-    std::int32_t rest = r.Elapsed;
-    std::int32_t* digits[] = {&r.Baktun, &r.Katun, &r.Tun, &r.Uinal, &r.Kin};
-    for (std::size_t i = 0; i < PlaceValues.size(); ++i) {
-        *digits[i] = rest / PlaceValues[i];
-        rest -= *digits[i] * PlaceValues[i];
-    }
+    static_assert(PlaceValues[1] == 20 * 360 && PlaceValues[0] == 20 * PlaceValues[1] &&
+                  PlaceValues[2] == 18 * 20 && PlaceValues[3] == 20 && PlaceValues[4] == 1);
+    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed);
+    const std::uint32_t katuns = elapsed / 7200; // [0, 260]
+    const std::uint32_t inKatun = elapsed - katuns * 7200;
+    const std::uint32_t uinals = inKatun / 20; // [0, 360)
+    r.Baktun = static_cast<std::int32_t>(katuns / 20);
+    r.Katun = static_cast<std::int32_t>(katuns % 20);
+    r.Tun = static_cast<std::int32_t>(uinals / 18);
+    r.Uinal = static_cast<std::int32_t>(uinals % 18);
+    r.Kin = static_cast<std::int32_t>(inKatun % 20);
 }
 
 // GregorianDayNumber, here where CalculateCycle can have it inline.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 using namespace vuzovazu;
 
 namespace {
@@ -64,6 +67,57 @@ TEST(BatchLine, no_text_at_all_is_a_blank_line) {
     EXPECT_TRUE(ConvertBatchLine(std::string_view(), ".", out, error));
     EXPECT_EQ(out, "\t\t\t\t\t\t\n");
     EXPECT_EQ(error, "");
+}
+
+// The fast reader takes the lines scripts write, and reads them as the general way reads their
+// words, whatever follows the line in the buffer: here digits and blanks, which a reader that
+// looked past the line's end would take for more of it.
+TEST(ReadPlainDate, takes_the_common_lines_and_reads_them_as_their_words_read) {
+    struct Case {
+        const char* line;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"6 25 1778 B.C.", true},
+        {"12 28 3000 A.D.\r", true},
+        {"1\t1\t2000\tB.C.", true},
+        {"1 1 1234567 A.D.", true},
+        {"123456 123456 1 A.D.", true},   // the third blank is the sixteenth byte
+        {"1234567 123456 1 A.D.", false}, // ... and here the seventeenth
+        {"1 1 12345678 A.D.", false},     // eight digits
+        {"1  1 2000 A.D.", false},        // a doubled blank
+        {" 1 1 2000 A.D.", false},        // a leading blank
+        {"1 1 2000 A.D. ", false},        // a trailing blank
+        {"1 1 2000 AD", false},           // another spelling of the era
+        {"1 1 2000 a.d.", false},         // ... or case
+        {"1 1 2000 A.D.x", false},        // more after the era
+        {"1 1 -5 A.D.", false},           // a sign
+        {"1 1 2000", false},              // no era
+        {"1 1 2000 A.D.\r\r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string_view line = c.line;
+        const std::string buffer = std::string(line) + "1 2 3 4 5 6 7 8";
+        TCycleInput fast;
+        ASSERT_EQ(ReadPlainDate(std::string_view(buffer).substr(0, line.size()), fast), c.taken);
+        if (!c.taken)
+            continue;
+        std::array<std::string_view, 4> words;
+        std::string_view rest = line.substr(0, line.find('\r'));
+        for (std::string_view& word : words) {
+            const std::size_t blank = std::min(rest.find_first_of(" \t"), rest.size());
+            word = rest.substr(0, blank);
+            rest.remove_prefix(std::min(blank + 1, rest.size()));
+        }
+        TCycleInput general;
+        std::string error;
+        ASSERT_TRUE(ParseDateWords(words, general, error));
+        EXPECT_EQ(fast.Month, general.Month);
+        EXPECT_EQ(fast.Day, general.Day);
+        EXPECT_EQ(fast.Year, general.Year);
+        EXPECT_EQ(fast.Era, general.Era);
+    }
 }
 
 TEST(ParseEra, accepts_both_spellings_in_any_case) {

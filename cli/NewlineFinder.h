@@ -1,0 +1,64 @@
+#pragma once
+
+// The newlines of a piece of text, one after the other. Batch lines are a dozen bytes or two,
+// and a library search called once a line costs more in getting started than in searching:
+// here sixteen bytes are compared at once and every newline among them is kept, so most
+// lines cost a few instructions. Never reads outside the text.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vuzovazu {
+
+class TNewlineFinder {
+public:
+    explicit TNewlineFinder(std::string_view text)
+        : next_(text.data()), end_(text.data() + text.size()) {}
+
+    // The next newline, or nullptr when there is none left.
+    const char* Next() {
+#if defined(__SSE2__)
+        while (found_ == 0) {
+            if (end_ - next_ < Width)
+                return NextInTail();
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next_));
+            found_ = static_cast<std::uint32_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+            block_ = next_;
+            next_ += Width;
+        }
+        const char* const newline = block_ + std::countr_zero(found_);
+        found_ &= found_ - 1;
+        return newline;
+#else
+        return NextInTail();
+#endif
+    }
+
+private:
+    static constexpr std::ptrdiff_t Width = 16;
+
+    // What is left after the last whole sixteen bytes, or all of it without SSE2.
+    const char* NextInTail() {
+        if (next_ == end_)
+            return nullptr;
+        const auto newline = static_cast<const char*>(
+            std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
+        next_ = newline != nullptr ? newline + 1 : end_;
+        return newline;
+    }
+
+    const char* next_; // the first byte not yet searched
+    const char* end_;
+    const char* block_ = nullptr; // where the sixteen bytes of found_ start
+    std::uint32_t found_ = 0;     // newlines not yet returned, one bit a byte
+};
+
+} // namespace vuzovazu
