@@ -95,7 +95,8 @@ void BM_DateBlock(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t n = 0; n < TDateBlock::Capacity; ++n)
             block.Add(lines[i++ & 4095]);
-        benchmark::DoNotOptimize(block.Answer(out.data(), ".", error, [](const std::string&) {}));
+        benchmark::DoNotOptimize(
+            block.Answer(out.data(), ".", error, [](std::size_t, const std::string&) {}));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * TDateBlock::Capacity));

@@ -70,12 +70,15 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
     const auto answerBlock = [&] {
         if (block.Empty())
             return;
-        char* p = out.Reserve(block.Size() * room);
-        p = block.Answer(p, decimalSeparator, error, [&](const std::string& lineError) {
-            ++lineNumber;
-            if (!lineError.empty())
-                report(lineError.c_str());
-        });
+        const std::size_t before = lineNumber;
+        const std::size_t count = block.Size();
+        char* p = out.Reserve(count * room);
+        p = block.Answer(p, decimalSeparator, error,
+                         [&](std::size_t index, const std::string& lineError) {
+                             lineNumber = before + index + 1;
+                             report(lineError.c_str());
+                         });
+        lineNumber = before + count;
         out.Commit(p);
     };
     const auto answer = [&](std::string_view line, bool tooLong) {

@@ -30,10 +30,12 @@ public:
     // block is answered.
     void Add(std::string_view line) { lines_[size_++] = line; }
 
-    // Writes the answers in the order the lines came, calls onLine(error) after each (error
-    // empty when the line was read), and leaves the block empty.
-    template <typename OnLine>
-    char* Answer(char* p, std::string_view decimalSeparator, std::string& error, OnLine&& onLine) {
+    // Writes the answers in the order the lines came, calls onError(index, error) for each
+    // line that could not be read, index counting from 0 in the block, and leaves the block
+    // empty.
+    template <typename OnError>
+    char* Answer(char* p, std::string_view decimalSeparator, std::string& error,
+                 OnError&& onError) {
         std::array<TCycleInput, Capacity> inputs;
         std::array<bool, Capacity> plain;
         for (std::size_t i = 0; i < size_; ++i)
@@ -47,12 +49,13 @@ public:
             ::new (static_cast<void*>(results + i)) TCycleResult(CalculateCycle(inputs[i]));
         for (std::size_t i = 0; i < size_; ++i) {
             if (plain[i]) {
-                error.clear();
                 p = WriteDateAnswer(p, *std::launder(results + i), decimalSeparator);
-            } else { // the general way, which also tells what is wrong
-                p = AnswerDateLineByWords(p, lines_[i], decimalSeparator, error);
+                continue;
             }
-            onLine(error);
+            // The general way, which also tells what is wrong
+            p = AnswerDateLineByWords(p, lines_[i], decimalSeparator, error);
+            if (!error.empty())
+                onError(i, error);
         }
         size_ = 0;
         return p;

@@ -26,17 +26,20 @@ public:
             return;
         TNewlineFinder newlines(data);
         const char* start = data.data();
-        for (const char* newline; (newline = newlines.Next()) != nullptr; start = newline + 1) {
-            const std::string_view piece(start, static_cast<std::size_t>(newline - start));
-            if (pending_.empty() && !tooLong_) { // the common case: no copy at all
-                if (piece.size() > MaxLineLength)
-                    sink(std::string_view(), true);
-                else
-                    sink(piece, false);
-                continue;
-            }
-            Keep(piece);
+        const char* newline = newlines.Next();
+        if (newline != nullptr && (!pending_.empty() || tooLong_)) { // a line begun before
+            Keep(std::string_view(start, static_cast<std::size_t>(newline - start)));
             EndLine(sink);
+            start = newline + 1;
+            newline = newlines.Next();
+        }
+        // The common case: whole lines of this piece, passed on where they lie.
+        for (; newline != nullptr; start = newline + 1, newline = newlines.Next()) {
+            const std::string_view line(start, static_cast<std::size_t>(newline - start));
+            if (line.size() > MaxLineLength)
+                sink(std::string_view(), true);
+            else
+                sink(line, false);
         }
         const char* const end = data.data() + data.size();
         if (start != end)

@@ -36,19 +36,25 @@ constexpr auto SmallNumbers = [] {
     return numbers;
 }();
 
-// The day names padded to a fixed width, so that each is copied whole in one fixed-size move.
-struct TPaddedName {
+// Every Tzolkin day, "1  Imix (Alligator)" to "13  Ahau  (Light, Lord)", padded to a fixed
+// width, so that the text of a day is copied whole in one fixed-size move.
+struct TPaddedText {
     std::array<char, ResultWriteSlack> text{};
     std::size_t length = 0;
 };
-const std::array<TPaddedName, 20> PaddedDayNames = [] {
-    std::array<TPaddedName, 20> names{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        static_assert(ResultWriteSlack > 24);
-        DayName[i].copy(names[i].text.data(), names[i].text.size());
-        names[i].length = DayName[i].size();
+constexpr std::size_t TzolkinNumbers = 13;
+const std::array<TPaddedText, TzolkinNumbers* 20> PaddedTzolkinDays = [] {
+    std::array<TPaddedText, TzolkinNumbers * 20> days{};
+    for (std::size_t number = 1; number <= TzolkinNumbers; ++number) {
+        for (std::size_t name = 0; name < DayName.size(); ++name) {
+            const std::string text = std::to_string(number) + "  " + std::string(DayName[name]);
+            TPaddedText& day = days[(number - 1) * DayName.size() + name];
+            static_assert(ResultWriteSlack > std::string_view("13  Akbal (Night, House)").size());
+            text.copy(day.text.data(), day.text.size());
+            day.length = text.size();
+        }
     }
-    return names;
+    return days;
 }();
 
 char* WriteText(char* p, std::string_view text) {
@@ -125,18 +131,6 @@ char* WriteSmall(char* p, std::int32_t value) {
     return WriteSigned(p, value);
 }
 
-// The count of decimal digits of value: from the count of binary digits, less one where value
-// is below the power of ten that count could reach. No branch.
-int DigitCount(std::uint32_t value) {
-    static constexpr std::array<std::uint32_t, 10> powers{
-        1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
-    // 1233 / 4096 is just above log10(2): guess is the digit count or one less. 0 has one
-    // digit, as 1 has.
-    const std::uint32_t nonzero = value | 1;
-    const int guess = (std::bit_width(nonzero) * 1233) >> 12;
-    return guess + 1 - (nonzero < powers[std::size_t(guess)]);
-}
-
 // The eight decimal digits of value < 10^8 in ASCII, the most significant in the lowest byte,
 // the order WriteNineFrom writes them in. Four digits per 32-bit lane, then two
 // per 16-bit lane, then one per byte, each step dividing every lane at once by multiplying.
@@ -202,13 +196,21 @@ char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t s
     return p + 9 - skip;
 }
 
-// Every kin count: "d,ddd,ddd" is put together in full from the EightDigits of value, and the
-// leading zeros and commas are left out by where the writing starts. Kin counts of random
-// dates have random lengths, and a branch on the length would be mispredicted about every
-// other time.
-char* WriteGroupedDigits(char* p, std::uint32_t value, std::uint64_t d) {
-    static constexpr std::array<std::uint8_t, 8> lengths{0, 1, 2, 3, 5, 6, 7, 9}; // by digits
-    const auto skip = 9 - std::size_t(lengths[std::size_t(DigitCount(value))]);
+// Every kin count: "d,ddd,ddd" is put together in full from its EightDigits d, and the leading
+// zeros and commas are left out by where the writing starts. Kin counts of random dates have
+// random lengths, and a branch on the length would be mispredicted about every other time.
+char* WriteGroupedDigits(char* p, std::uint64_t d) {
+    // Bytes to leave out of the nine by the count of zero bits below the first digit that is
+    // not '0': a whole byte per leading zero, 64 bits when the value is 0, which is written
+    // as one digit as 1 is.
+    static constexpr auto skips = [] {
+        constexpr std::array<std::uint8_t, 9> byZeros{0, 0, 2, 3, 4, 6, 7, 8, 8};
+        std::array<std::uint8_t, 65> table{};
+        for (std::size_t bits = 0; bits < table.size(); ++bits)
+            table[bits] = byZeros[bits / 8];
+        return table;
+    }();
+    const std::size_t skip = skips[std::size_t(std::countr_zero(d ^ 0x3030'3030'3030'3030))];
     // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
     const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
                                   ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
@@ -259,7 +261,7 @@ char* WriteGrouped(char* p, std::string_view digits) {
 char* WriteGroupedDecimal(char* p, std::int64_t value) {
     if (value >= 0 && value < 10'000'000) {
         const auto small = static_cast<std::uint32_t>(value);
-        return WriteGroupedDigits(p, small, EightDigits(small));
+        return WriteGroupedDigits(p, EightDigits(small));
     }
     return WriteGroupedLarge(p, value);
 }
@@ -385,12 +387,17 @@ char* WriteHarmonic(char* p, const TCycleResult& r) {
 }
 
 char* WriteTzolkin(char* p, const TCycleResult& r) {
+    const auto number = static_cast<std::uint32_t>(r.TzolkinNumber - 1);
+    const auto name = static_cast<std::uint32_t>(r.DayNameIndex);
+    if (number < TzolkinNumbers && name < DayName.size()) {
+        const TPaddedText& day = PaddedTzolkinDays[number * DayName.size() + name];
+        std::memcpy(p, day.text.data(), day.text.size());
+        return p + day.length;
+    }
     p = WriteSmall(p, r.TzolkinNumber);
     *p++ = ' ';
     *p++ = ' ';
-    const TPaddedName& name = PaddedDayNames[static_cast<std::size_t>(r.DayNameIndex) % 20];
-    std::memcpy(p, name.text.data(), name.text.size());
-    return p + name.length;
+    return WriteText(p, DayName[static_cast<std::size_t>(r.DayNameIndex) % DayName.size()]);
 }
 
 } // namespace
@@ -443,12 +450,12 @@ char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSe
         const auto digits = EightDigitsOfFour({elapsed, elapsedUnits, remaining, remainingUnits});
         p = WriteLongCount(p, r);
         *p++ = between;
-        p = WriteGroupedDigits(p, elapsed, digits[0]);
+        p = WriteGroupedDigits(p, digits[0]);
         *p++ = between;
         p = WritePercentDigits(p, elapsedUnits, digits[1], separator);
         *p++ = '%';
         *p++ = between;
-        p = WriteGroupedDigits(p, remaining, digits[2]);
+        p = WriteGroupedDigits(p, digits[2]);
         *p++ = between;
         p = WritePercentDigits(p, remainingUnits, digits[3], separator);
         *p++ = '%';

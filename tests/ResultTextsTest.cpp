@@ -53,6 +53,20 @@ TEST(ResultTexts, second_day_and_a_harmonic_of_three_parts) {
     EXPECT_EQ(FormatResults(AtElapsed(936000)).Harmonic, "(1/2) 936,000");
 }
 
+// Results made by hand, not by the calculation, may hold any Tzolkin number and name index;
+// the text is still the number as it is and a name from the list.
+TEST(ResultTexts, a_tzolkin_day_no_calculation_gives_is_written_as_it_stands) {
+    TCycleResult r = AtElapsed(1);
+    r.TzolkinNumber = 14;
+    EXPECT_EQ(FormatResults(r).Tzolkin, "14  Imix (Alligator)");
+    r.TzolkinNumber = 0;
+    r.DayNameIndex = 21; // taken modulo the twenty names
+    EXPECT_EQ(FormatResults(r).Tzolkin, "0  Ik (Wind)");
+    r.TzolkinNumber = -7;
+    r.DayNameIndex = 19;
+    EXPECT_EQ(FormatResults(r).Tzolkin, "-7  Ahau  (Light, Lord)");
+}
+
 struct Percent {
     std::int32_t elapsed;
     const char* elapsedText;
