@@ -37,11 +37,13 @@ constexpr auto SmallNumbers = [] {
 }();
 
 // Every Tzolkin day, "1  Imix (Alligator)" to "13  Ahau  (Light, Lord)", padded to a fixed
-// width, so that the text of a day is copied whole in one fixed-size move.
+// width with its length in the last byte, so that the text of a day is copied whole in one
+// fixed-size move.
 struct TPaddedText {
-    std::array<char, ResultWriteSlack> text{};
-    std::size_t length = 0;
+    std::array<char, ResultWriteSlack - 1> text{};
+    std::uint8_t length = 0;
 };
+static_assert(sizeof(TPaddedText) == ResultWriteSlack);
 constexpr std::size_t TzolkinNumbers = 13;
 const std::array<TPaddedText, TzolkinNumbers* 20> PaddedTzolkinDays = [] {
     std::array<TPaddedText, TzolkinNumbers * 20> days{};
@@ -51,7 +53,7 @@ const std::array<TPaddedText, TzolkinNumbers* 20> PaddedTzolkinDays = [] {
             TPaddedText& day = days[(number - 1) * DayName.size() + name];
             static_assert(ResultWriteSlack > std::string_view("13  Akbal (Night, House)").size());
             text.copy(day.text.data(), day.text.size());
-            day.length = text.size();
+            day.length = std::uint8_t(text.size());
         }
     }
     return days;
@@ -145,6 +147,19 @@ std::uint64_t EightDigits(std::uint32_t value) {
     return x | 0x3030'3030'3030'3030;
 }
 
+#if defined(__SSE2__)
+// Sixteen-bit lanes all multiplied by one constant. The compiler would turn such a
+// multiplication into shifts and additions, several instructions where the multiplication is
+// one; the constant it cannot see keeps the multiplication.
+__m128i MultiplyLanes(__m128i lanes, std::int16_t constant) {
+    __m128i factor = _mm_set1_epi16(constant);
+#if defined(__GNUC__)
+    asm("" : "+x"(factor));
+#endif
+    return _mm_mullo_epi16(lanes, factor);
+}
+#endif
+
 // EightDigits of four values at once. With SSE2 the same steps run on all four side by side:
 // the batch tool writes four such numbers a line.
 std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4>& values) {
@@ -162,11 +177,11 @@ std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4
     const __m128i halves = _mm_or_si128(high, _mm_slli_epi32(low, 16));
     // n / 100 is (n * 5243) >> 19 for n < 10,000.
     const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(halves, _mm_set1_epi16(5243)), 3);
-    const __m128i rest = _mm_sub_epi16(halves, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
+    const __m128i rest = _mm_sub_epi16(halves, MultiplyLanes(hundreds, 100));
     // n / 10 is (n * 103) >> 10 for n < 100; the tens digit in the lower byte comes first.
     const auto digits = [](__m128i pairs) {
-        const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
-        const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+        const __m128i tens = _mm_srli_epi16(MultiplyLanes(pairs, 103), 10);
+        const __m128i ones = _mm_sub_epi16(pairs, MultiplyLanes(tens, 10));
         return _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
     };
     // The digit pairs in reading order: values 0 and 1 in one register, 2 and 3 in the other.
@@ -196,21 +211,28 @@ char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t s
     return p + 9 - skip;
 }
 
+// Bytes to leave out of a number's nine, by the count of zero bits below the first digit of its
+// EightDigits d that is not '0' (64 when the value is 0): one table lookup, where counting the
+// leading zeros and choosing by them would take several steps. byZeros gives the bytes to
+// leave out for 0 to 8 leading zeros.
+constexpr std::array<std::uint8_t, 65> SkipsByZeroBits(std::array<std::uint8_t, 9> byZeros) {
+    std::array<std::uint8_t, 65> table{};
+    for (std::size_t bits = 0; bits < table.size(); ++bits)
+        table[bits] = byZeros[bits / 8];
+    return table;
+}
+
+std::size_t ZeroBitsBeforeFirstDigit(std::uint64_t d) {
+    return std::size_t(std::countr_zero(d ^ 0x3030'3030'3030'3030));
+}
+
 // Every kin count: "d,ddd,ddd" is put together in full from its EightDigits d, and the leading
 // zeros and commas are left out by where the writing starts. Kin counts of random dates have
 // random lengths, and a branch on the length would be mispredicted about every other time.
 char* WriteGroupedDigits(char* p, std::uint64_t d) {
-    // Bytes to leave out of the nine by the count of zero bits below the first digit that is
-    // not '0': a whole byte per leading zero, 64 bits when the value is 0, which is written
-    // as one digit as 1 is.
-    static constexpr auto skips = [] {
-        constexpr std::array<std::uint8_t, 9> byZeros{0, 0, 2, 3, 4, 6, 7, 8, 8};
-        std::array<std::uint8_t, 65> table{};
-        for (std::size_t bits = 0; bits < table.size(); ++bits)
-            table[bits] = byZeros[bits / 8];
-        return table;
-    }();
-    const std::size_t skip = skips[std::size_t(std::countr_zero(d ^ 0x3030'3030'3030'3030))];
+    // Below 10^7, d0 is always '0'; 0 is written as one digit, as 1 is.
+    static constexpr auto skips = SkipsByZeroBits({0, 0, 2, 3, 4, 6, 7, 8, 8});
+    const std::size_t skip = skips[ZeroBitsBeforeFirstDigit(d)];
     // The digits d0 (a zero) to d7 in bytes 0 to 7, rearranged as "d1,d2d3d4,d5d6" and d7.
     const std::uint64_t grouped = ((d >> 8) & 0xff) | std::uint64_t{','} << 8 |
                                   ((d >> 16) & 0xff'ffff) << 16 | std::uint64_t{','} << 40 |
@@ -270,9 +292,10 @@ char* WriteGroupedDecimal(char* p, std::int64_t value) {
 // calculation gives: "ddd" + separator + "ddddd" is put together from the EightDigits of units
 // and the leading zeros of the integer part left out by where the writing starts, as for the
 // kin counts.
-char* WritePercentDigits(char* p, std::uint32_t units, std::uint64_t d, char separator) {
+char* WritePercentDigits(char* p, std::uint64_t d, char separator) {
     // One or two leading zeros of the integer part are left out; one digit always stays.
-    const auto skip = std::size_t((units < 10'000'000) + (units < 1'000'000));
+    static constexpr auto skips = SkipsByZeroBits({0, 1, 2, 2, 2, 2, 2, 2, 2});
+    const std::size_t skip = skips[ZeroBitsBeforeFirstDigit(d)];
     // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
     const std::uint64_t spaced =
         (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
@@ -333,43 +356,61 @@ bool PercentUnits(float value, std::uint32_t& units) {
 char* WritePercent(char* p, float value, std::string_view decimalSeparator) {
     std::uint32_t units;
     if (decimalSeparator.size() == 1 && PercentUnits(value, units))
-        return WritePercentDigits(p, units, EightDigits(units), decimalSeparator.front());
+        return WritePercentDigits(p, EightDigits(units), decimalSeparator.front());
     return WritePercentRare(p, value, decimalSeparator);
 }
 
-// "0." to "31." as four bytes each, and how many of them are text: a Long Count digit and the
-// dot after it go out in one four-byte store.
-struct TDigitsAndDot {
-    std::array<std::array<char, 4>, 32> text{};
-    std::array<std::uint8_t, 32> length{};
+// "a.b." for two Long Count digits below 32, padded to seven bytes, with its length in the
+// eighth: two digits and their dots go out in one eight-byte store. The length byte lands past
+// the text, where the next one overwrites it.
+struct TDigitPairAndDots {
+    std::array<char, 7> text{};
+    std::uint8_t length = 0;
 };
-constexpr TDigitsAndDot DigitsAndDot = [] {
-    TDigitsAndDot table;
-    for (std::size_t i = 0; i < 32; ++i) {
-        const bool two = i >= 10;
-        table.text[i] = {char(two ? '0' + i / 10 : '0' + i), char(two ? '0' + i % 10 : '.'),
-                         char(two ? '.' : 0), 0};
-        table.length[i] = std::uint8_t(two ? 3 : 2);
+static_assert(sizeof(TDigitPairAndDots) == 8);
+constexpr std::size_t SmallDigits = 32;
+constexpr auto DigitPairsAndDots = [] {
+    std::array<TDigitPairAndDots, SmallDigits * SmallDigits> table{};
+    for (std::size_t a = 0; a < SmallDigits; ++a) {
+        for (std::size_t b = 0; b < SmallDigits; ++b) {
+            TDigitPairAndDots& pair = table[a * SmallDigits + b];
+            std::size_t n = 0;
+            for (const std::size_t digit : {a, b}) {
+                if (digit >= 10)
+                    pair.text[n++] = char('0' + digit / 10);
+                pair.text[n++] = char('0' + digit % 10);
+                pair.text[n++] = '.';
+            }
+            pair.length = std::uint8_t(n);
+        }
     }
     return table;
 }();
 
-char* WriteLongCount(char* p, const TCycleResult& r) {
+char* WriteDigitPair(char* p, std::int32_t a, std::int32_t b) {
+    const TDigitPairAndDots& pair =
+        DigitPairsAndDots[std::size_t(a) * SmallDigits + std::size_t(b)];
+    std::memcpy(p, &pair, sizeof pair);
+    return p + pair.length;
+}
+
+// Digits no calculation gives, kept out of line so that the common case below stays small.
+[[gnu::noinline]] char* WriteLongCountRare(char* p, const TCycleResult& r) {
     const std::int32_t digits[] = {r.Baktun, r.Katun, r.Tun, r.Uinal, r.Kin};
-    if (static_cast<std::uint32_t>(r.Baktun | r.Katun | r.Tun | r.Uinal | r.Kin) < 32) {
-        for (const std::int32_t digit : digits) {
-            const auto d = static_cast<std::size_t>(digit);
-            std::memcpy(p, DigitsAndDot.text[d].data(), 4);
-            p += DigitsAndDot.length[d];
-        }
-        return p - 1; // no dot after the last
-    }
     p = WriteSmall(p, digits[0]);
     for (std::size_t i = 1; i < std::size(digits); ++i) {
         *p++ = '.';
         p = WriteSmall(p, digits[i]);
     }
     return p;
+}
+
+char* WriteLongCount(char* p, const TCycleResult& r) {
+    if (static_cast<std::uint32_t>(r.Baktun | r.Katun | r.Tun | r.Uinal | r.Kin) >= SmallDigits)
+        return WriteLongCountRare(p, r);
+    p = WriteDigitPair(p, r.Baktun, r.Katun);
+    p = WriteDigitPair(p, r.Tun, r.Uinal);
+    return WriteDigitPair(p, r.Kin, 0) - 3; // "k.0." without its last digit and dots
 }
 
 char* WriteHarmonic(char* p, const TCycleResult& r) {
@@ -391,7 +432,7 @@ char* WriteTzolkin(char* p, const TCycleResult& r) {
     const auto name = static_cast<std::uint32_t>(r.DayNameIndex);
     if (number < TzolkinNumbers && name < DayName.size()) {
         const TPaddedText& day = PaddedTzolkinDays[number * DayName.size() + name];
-        std::memcpy(p, day.text.data(), day.text.size());
+        std::memcpy(p, &day, sizeof day);
         return p + day.length;
     }
     p = WriteSmall(p, r.TzolkinNumber);
@@ -452,12 +493,12 @@ char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSe
         *p++ = between;
         p = WriteGroupedDigits(p, digits[0]);
         *p++ = between;
-        p = WritePercentDigits(p, elapsedUnits, digits[1], separator);
+        p = WritePercentDigits(p, digits[1], separator);
         *p++ = '%';
         *p++ = between;
         p = WriteGroupedDigits(p, digits[2]);
         *p++ = between;
-        p = WritePercentDigits(p, remainingUnits, digits[3], separator);
+        p = WritePercentDigits(p, digits[3], separator);
         *p++ = '%';
         *p++ = between;
         p = WriteHarmonic(p, r);

@@ -53,10 +53,17 @@ TEST(ResultTexts, second_day_and_a_harmonic_of_three_parts) {
     EXPECT_EQ(FormatResults(AtElapsed(936000)).Harmonic, "(1/2) 936,000");
 }
 
-// Results made by hand, not by the calculation, may hold any Tzolkin number and name index;
-// the text is still the number as it is and a name from the list.
-TEST(ResultTexts, a_tzolkin_day_no_calculation_gives_is_written_as_it_stands) {
+// Results made by hand, not by the calculation, may hold any Long Count digit, Tzolkin number
+// and name index; the text is still each number as it is and a name from the list.
+TEST(ResultTexts, digits_no_calculation_gives_are_written_as_they_stand) {
     TCycleResult r = AtElapsed(1);
+    r.Katun = 32;
+    EXPECT_EQ(FormatResults(r).GreatCycle, "0.32.0.0.1");
+    r.Katun = 31;
+    EXPECT_EQ(FormatResults(r).GreatCycle, "0.31.0.0.1");
+    r.Kin = -1;
+    EXPECT_EQ(FormatResults(r).GreatCycle, "0.31.0.0.-1");
+    r = AtElapsed(1);
     r.TzolkinNumber = 14;
     EXPECT_EQ(FormatResults(r).Tzolkin, "14  Imix (Alligator)");
     r.TzolkinNumber = 0;
