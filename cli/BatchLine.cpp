@@ -85,7 +85,7 @@ TByteClasses ClassifySixteen(const char* p) {
 #endif
 }
 
-// The value of the one to seven digits at p. Reads the eight bytes from p, whatever the line's
+// The value of the one to eight digits at p. Reads the eight bytes from p, whatever the line's
 // length. On a little-endian machine all are converted at once: the digits moved to the top
 // bytes, most significant first, behind zeros; then each step joins neighbours with one
 // multiplication, tens and units in every byte pair, then hundreds in every four, then the
@@ -197,7 +197,7 @@ char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view deci
     return p;
 }
 
-// The batch tool's hot path: a line of three plain numbers of up to seven digits and an era
+// The batch tool's hot path: a line of three plain numbers of up to eight digits and an era
 // word is read in one pass. Anything else (signs, "$", longer numbers, errors) returns false
 // and is read again the general way, which gives the same answer. The line must be followed by
 // LineReadAhead readable bytes; what they hold does not change the answer.
@@ -218,9 +218,11 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     const int third = std::countr_zero(later & (later - 1)); // 32 when there is none
     const std::uint64_t beforeThird = (std::uint64_t{1} << third) - 1;
     const int lengths[3] = {first, second - first - 1, third - second - 1};
-    const bool numbers = third < 16 && ((digits | blanks) & beforeThird) == beforeThird &&
-                         unsigned(lengths[0] - 1) < 7 && unsigned(lengths[1] - 1) < 7 &&
-                         unsigned(lengths[2] - 1) < 7;
+    // Each of one to eight digits: every length less one below 8, or or-ed together, the same.
+    const auto shortNumbers =
+        unsigned(lengths[0] - 1) | unsigned(lengths[1] - 1) | unsigned(lengths[2] - 1);
+    const bool numbers =
+        third < 16 && ((digits | blanks) & beforeThird) == beforeThird && shortNumbers < 8;
     // The era as this tool writes it, "A.D." or "B.C.", and the end of the line or a carriage
     // return after it. A blank past the end is no blank of the line.
     const std::size_t era = std::size_t(third) + 1;

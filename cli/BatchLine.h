@@ -53,7 +53,7 @@ char* AnswerLongCountLine(char* p, std::string_view line, std::string& error);
 // ends. What the bytes hold never changes the answer.
 inline constexpr std::size_t LineReadAhead = 8;
 
-// The batch tool's hot path: "MONTH DAY YEAR A.D." (or "B.C."), with numbers of one to seven
+// The batch tool's hot path: "MONTH DAY YEAR A.D." (or "B.C."), with numbers of one to eight
 // digits, one blank between fields, the three numbers and their blanks within the first
 // sixteen bytes, and nothing else but a carriage return at the end; false
 // for every other line, which the general way of AnswerDateLine reads to the same answer. The

@@ -84,7 +84,8 @@ TEST(ReadPlainDate, takes_the_common_lines_and_reads_them_as_their_words_read) {
         {"1 1 1234567 A.D.", true},
         {"123456 123456 1 A.D.", true},   // the third blank is the sixteenth byte
         {"1234567 123456 1 A.D.", false}, // ... and here the seventeenth
-        {"1 1 12345678 A.D.", false},     // eight digits
+        {"1 1 12345678 A.D.", true},      // eight digits, the most
+        {"1 1 123456789 A.D.", false},    // nine
         {"1  1 2000 A.D.", false},        // a doubled blank
         {" 1 1 2000 A.D.", false},        // a leading blank
         {"1 1 2000 A.D. ", false},        // a trailing blank
