@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,33 @@ TEST(LineSplitter, holds_no_more_than_one_line_limit_of_a_line_without_end) {
     });
     EXPECT_EQ(lines, 1u);
     EXPECT_TRUE(tooLong);
+}
+
+} // namespace
+
+namespace {
+
+// Every newline, in order, wherever it falls among the blocks searched at once: at their first
+// and last byte, in the bytes left after the last whole block, many in one block or none.
+TEST(NewlineFinder, finds_every_newline_in_order_wherever_it_falls) {
+    std::mt19937 random(64);
+    for (std::size_t length = 0; length <= 200; ++length) {
+        for (const int percent : {0, 5, 30, 100}) {
+            std::string text(length, 'x');
+            for (char& c : text)
+                if (int(random() % 100) < percent)
+                    c = '\n';
+            std::vector<std::size_t> expected;
+            for (std::size_t i = 0; i < text.size(); ++i)
+                if (text[i] == '\n')
+                    expected.push_back(i);
+            std::vector<std::size_t> found;
+            TNewlineFinder finder(text);
+            for (const char* newline; (newline = finder.Next()) != nullptr;)
+                found.push_back(std::size_t(newline - text.data()));
+            ASSERT_EQ(found, expected) << "length " << length << ", " << percent << "% newlines";
+        }
+    }
 }
 
 } // namespace
