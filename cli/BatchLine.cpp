@@ -192,7 +192,12 @@ std::string DateText(const TCycleInput& date) {
 }
 
 char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator) {
-    p = WriteResultLine(p, result, decimalSeparator, '\t');
+    return WriteDateAnswer(p, result, LineDigitsOf(result, decimalSeparator), decimalSeparator);
+}
+
+char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& digits,
+                      std::string_view decimalSeparator) {
+    p = WriteResultLine(p, result, digits, decimalSeparator, '\t');
     *p++ = '\n';
     return p;
 }

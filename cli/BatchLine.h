@@ -60,8 +60,11 @@ inline constexpr std::size_t LineReadAhead = 8;
 // line must be followed by LineReadAhead readable bytes.
 bool ReadPlainDate(std::string_view line, TCycleInput& input);
 
-// The answer to a date: the seven texts joined by tabs, and the newline.
+// The answer to a date: the seven texts joined by tabs, and the newline; the second with the
+// digits made ahead by LineDigitsOf.
 char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator);
+char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& digits,
+                      std::string_view decimalSeparator);
 
 // AnswerDateLine for a line followed by LineReadAhead readable bytes, as the lines in the
 // batch reader's buffer are; AnswerDateLine itself copies a short line first.

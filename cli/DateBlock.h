@@ -47,9 +47,12 @@ public:
         const auto results = reinterpret_cast<TCycleResult*>(storage);
         for (std::size_t i = 0; i < size_; ++i)
             ::new (static_cast<void*>(results + i)) TCycleResult(CalculateCycle(inputs[i]));
+        std::array<TLineDigits, Capacity> digits;
+        for (std::size_t i = 0; i < size_; ++i)
+            digits[i] = LineDigitsOf(*std::launder(results + i), decimalSeparator);
         for (std::size_t i = 0; i < size_; ++i) {
             if (plain[i]) {
-                p = WriteDateAnswer(p, *std::launder(results + i), decimalSeparator);
+                p = WriteDateAnswer(p, *std::launder(results + i), digits[i], decimalSeparator);
                 continue;
             }
             // The general way, which also tells what is wrong

@@ -472,33 +472,39 @@ char* WriteResultText(char* p, const TCycleResult& r, TResultField field,
     return p;
 }
 
-char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSeparator,
-                      char between) {
+TLineDigits LineDigitsOf(const TCycleResult& r, std::string_view decimalSeparator) {
+    // Every line of the batch tool inside the cycle: all four made digits at once.
+    TLineDigits line;
+    std::uint32_t elapsedUnits, remainingUnits;
+    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed);
+    const auto remaining = static_cast<std::uint32_t>(r.Remaining);
+    line.made = r.Range == crInCycle && decimalSeparator.size() == 1 && elapsed < 10'000'000 &&
+                remaining < 10'000'000 && PercentUnits(r.ElapsedPercent, elapsedUnits) &&
+                PercentUnits(r.RemainingPercent, remainingUnits);
+    if (line.made)
+        line.digits = EightDigitsOfFour({elapsed, elapsedUnits, remaining, remainingUnits});
+    return line;
+}
+
+char* WriteResultLine(char* p, const TCycleResult& r, const TLineDigits& line,
+                      std::string_view decimalSeparator, char between) {
     if (r.Range != crInCycle) {
         p = WriteText(p, r.Range == crBeforeStart ? BeforeStartText : AfterEndText);
         std::memset(p, between, ResultFieldCount - 1);
         return p + ResultFieldCount - 1;
     }
-    // The common case, every line of the batch tool: the four long numbers made digits at
-    // once, and the fields in their declared order, as the switch above has them.
-    std::uint32_t elapsedUnits, remainingUnits;
-    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed);
-    const auto remaining = static_cast<std::uint32_t>(r.Remaining);
-    if (decimalSeparator.size() == 1 && elapsed < 10'000'000 && remaining < 10'000'000 &&
-        PercentUnits(r.ElapsedPercent, elapsedUnits) &&
-        PercentUnits(r.RemainingPercent, remainingUnits)) {
+    if (line.made) { // the fields in their declared order, as the switch above has them
         const char separator = decimalSeparator.front();
-        const auto digits = EightDigitsOfFour({elapsed, elapsedUnits, remaining, remainingUnits});
         p = WriteLongCount(p, r);
         *p++ = between;
-        p = WriteGroupedDigits(p, digits[0]);
+        p = WriteGroupedDigits(p, line.digits[0]);
         *p++ = between;
-        p = WritePercentDigits(p, digits[1], separator);
+        p = WritePercentDigits(p, line.digits[1], separator);
         *p++ = '%';
         *p++ = between;
-        p = WriteGroupedDigits(p, digits[2]);
+        p = WriteGroupedDigits(p, line.digits[2]);
         *p++ = between;
-        p = WritePercentDigits(p, digits[3], separator);
+        p = WritePercentDigits(p, line.digits[3], separator);
         *p++ = '%';
         *p++ = between;
         p = WriteHarmonic(p, r);
@@ -511,6 +517,11 @@ char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSe
         p = WriteResultText(p, r, static_cast<TResultField>(f), decimalSeparator);
     }
     return p;
+}
+
+char* WriteResultLine(char* p, const TCycleResult& r, std::string_view decimalSeparator,
+                      char between) {
+    return WriteResultLine(p, r, LineDigitsOf(r, decimalSeparator), decimalSeparator, between);
 }
 
 void AppendResultText(std::string& out, const TCycleResult& r, TResultField field,

@@ -6,6 +6,7 @@
 
 #include "Cycle.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +62,21 @@ char* WriteResultText(char* p, const TCycleResult& result, TResultField field,
 // (at most 92 bytes and the separators), twice the decimal separator and ResultWriteSlack.
 char* WriteResultLine(char* p, const TCycleResult& result, std::string_view decimalSeparator,
                       char between);
+
+// The decimal digits of a line's four long numbers (both kin counts, both per cents), made
+// ahead of writing it. Their steps follow one another for a long while, and where the next
+// text starts depends on them: made in the writing, they hold up the line's writing and the
+// next line's start. Made for many lines before any is written, they are ready when needed.
+struct TLineDigits {
+    std::array<std::uint64_t, 4> digits{};
+    bool made = false; // false for a line written the general way
+};
+TLineDigits LineDigitsOf(const TCycleResult& result, std::string_view decimalSeparator);
+
+// WriteResultLine with the digits made ahead by LineDigitsOf for the same result and
+// separator.
+char* WriteResultLine(char* p, const TCycleResult& result, const TLineDigits& digits,
+                      std::string_view decimalSeparator, char between);
 
 // Appends one field's text to out without building the others.
 void AppendResultText(std::string& out, const TCycleResult& result, TResultField field,
