@@ -47,12 +47,16 @@ public:
         const auto results = reinterpret_cast<TCycleResult*>(storage);
         for (std::size_t i = 0; i < size_; ++i)
             ::new (static_cast<void*>(results + i)) TCycleResult(CalculateCycle(inputs[i]));
-        std::array<TLineDigits, Capacity> digits;
+        // The digits of each line's numbers made in place too, for the same reason.
+        alignas(TLineDigits) std::byte digitStorage[Capacity * sizeof(TLineDigits)];
+        const auto digits = reinterpret_cast<TLineDigits*>(digitStorage);
         for (std::size_t i = 0; i < size_; ++i)
-            digits[i] = LineDigitsOf(*std::launder(results + i), decimalSeparator);
+            ::new (static_cast<void*>(digits + i))
+                TLineDigits(LineDigitsOf(*std::launder(results + i), decimalSeparator));
         for (std::size_t i = 0; i < size_; ++i) {
             if (plain[i]) {
-                p = WriteDateAnswer(p, *std::launder(results + i), digits[i], decimalSeparator);
+                p = WriteDateAnswer(p, *std::launder(results + i), *std::launder(digits + i),
+                                    decimalSeparator);
                 continue;
             }
             // The general way, which also tells what is wrong
