@@ -16,20 +16,24 @@ LC_ALL=C "$tool" --batch <"$work/dates" >"$work/answers"
 length=$(( $(wc -c <"$work/answers") / n ))
 echo "$n random dates; average answer $length bytes"
 
-best() { # the fastest of five runs, in seconds, output to a pipe as a script would read it
-    local t fastest=""
-    for run in 1 2 3 4 5; do
-        local start end
-        start=$(date +%s.%N)
-        "$@" <"$work/dates" 2>/dev/null | cat >/dev/null
-        end=$(date +%s.%N)
-        t=$(echo "$end - $start" | bc -l)
-        if [ -z "$fastest" ] || [ "$(echo "$t < $fastest" | bc -l)" = 1 ]; then fastest=$t; fi
-    done
-    echo "$fastest"
+# One run through a pipe, as a script would read it, in seconds.
+timed() {
+    local start end
+    start=$(date +%s.%N)
+    "$@" <"$work/dates" 2>/dev/null | cat >/dev/null
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc -l
 }
-tool_time=$(LC_ALL=C best "$tool" --batch)
-floor_time=$(best "$floor" "$length")
+# The tool and the floor take turns, seven runs each, and each keeps its fastest: on a shared
+# machine the load changes from second to second, and runs one after the other would meet
+# different loads.
+tool_time="" floor_time=""
+for run in 1 2 3 4 5 6 7; do
+    t=$(LC_ALL=C timed "$tool" --batch)
+    if [ -z "$tool_time" ] || [ "$(echo "$t < $tool_time" | bc -l)" = 1 ]; then tool_time=$t; fi
+    t=$(timed "$floor" "$length")
+    if [ -z "$floor_time" ] || [ "$(echo "$t < $floor_time" | bc -l)" = 1 ]; then floor_time=$t; fi
+done
 awk -v n="$n" -v t="$tool_time" -v f="$floor_time" 'BEGIN {
     printf "tool:  %.3f s = %.2f million dates/s\n", t, n / t / 1e6
     printf "floor: %.3f s = %.2f million dates/s\n", f, n / f / 1e6
