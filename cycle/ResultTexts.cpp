@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -162,9 +163,8 @@ __m128i MultiplyLanes(__m128i lanes, std::int16_t constant) {
 
 // EightDigits of four values at once. With SSE2 the same steps run on all four side by side:
 // the batch tool writes four such numbers a line.
-std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4>& values) {
 #if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values.data()));
+std::array<std::uint64_t, 4> EightDigitsOfLanes(__m128i v) {
     // v / 10,000 is (v * 3,518,437,209) >> 45 for v < 10^8; the multiplication takes the even
     // lanes, so the odd ones are moved down for a second one.
     const __m128i magic = _mm_set1_epi32(static_cast<int>(3'518'437'209u));
@@ -191,11 +191,15 @@ std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(first, first))),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(second)),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(second, second)))};
-#else
+}
+#endif
+
+#if !defined(__SSE2__)
+std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4>& values) {
     return {EightDigits(values[0]), EightDigits(values[1]), EightDigits(values[2]),
             EightDigits(values[3])};
-#endif
 }
+#endif
 
 // Nine bytes of text, the first eight in a word with the first byte lowest, written from byte
 // skip on (at most 8) straight from registers. A text put together in memory and read back
@@ -475,14 +479,37 @@ char* WriteResultText(char* p, const TCycleResult& r, TResultField field,
 TLineDigits LineDigitsOf(const TCycleResult& r, std::string_view decimalSeparator) {
     // Every line of the batch tool inside the cycle: all four made digits at once.
     TLineDigits line;
-    std::uint32_t elapsedUnits, remainingUnits;
     const auto elapsed = static_cast<std::uint32_t>(r.Elapsed);
     const auto remaining = static_cast<std::uint32_t>(r.Remaining);
     line.made = r.Range == crInCycle && decimalSeparator.size() == 1 && elapsed < 10'000'000 &&
-                remaining < 10'000'000 && PercentUnits(r.ElapsedPercent, elapsedUnits) &&
+                remaining < 10'000'000;
+#if defined(__SSE2__)
+    // Both per cents to units side by side, and on to the digits without leaving the vector
+    // registers: each move to a general register and back would lengthen the steps, on which
+    // the whole line waits.
+    static_assert(offsetof(TCycleResult, RemainingPercent) ==
+                      offsetof(TCycleResult, ElapsedPercent) + sizeof(float) &&
+                  offsetof(TCycleResult, Remaining) ==
+                      offsetof(TCycleResult, Elapsed) + sizeof(std::int32_t));
+    const __m128d exact = _mm_mul_pd(_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(
+                                         reinterpret_cast<const __m128i*>(&r.ElapsedPercent)))),
+                                     _mm_set1_pd(100000.0));
+    // PercentUnits for both: false for a NaN too.
+    const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(exact, _mm_setzero_pd()),
+                                       _mm_cmplt_pd(exact, _mm_set1_pd(99'999'999.0)));
+    line.made = line.made && _mm_movemask_pd(inRange) == 0b11;
+    if (line.made) {
+        const __m128i units = _mm_cvttpd_epi32(_mm_add_pd(exact, _mm_set1_pd(0.5)));
+        const __m128i counts = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&r.Elapsed));
+        line.digits = EightDigitsOfLanes(_mm_unpacklo_epi32(counts, units));
+    }
+#else
+    std::uint32_t elapsedUnits, remainingUnits;
+    line.made = line.made && PercentUnits(r.ElapsedPercent, elapsedUnits) &&
                 PercentUnits(r.RemainingPercent, remainingUnits);
     if (line.made)
         line.digits = EightDigitsOfFour({elapsed, elapsedUnits, remaining, remainingUnits});
+#endif
     return line;
 }
 
