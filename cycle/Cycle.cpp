@@ -28,27 +28,31 @@ template <std::int64_t N> constexpr std::int64_t FloorMod(std::int64_t a) {
 // which leaves (0, CycleLength] as it is: one expression for every count, with no branch on
 // whether the date lies in the cycle, which in a batch of random dates it does at random.
 constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
+    // Within a cycle of either end, where every date of history falls, one cycle is added or
+    // taken away, chosen without a branch and sooner known than a remainder; the whole line's
+    // work waits on this count.
+    if (elapsed >= -CycleLength && elapsed <= 2 * CycleLength)
+        return elapsed + CycleLength * ((elapsed < 0) - (elapsed > CycleLength));
     const std::int64_t positive = elapsed > 0;
     return FloorMod<CycleLength>(elapsed - positive) + positive;
 }
 static_assert(FoldIntoCycle(0) == 0 && FoldIntoCycle(1) == 1 &&
               FoldIntoCycle(CycleLength) == CycleLength && FoldIntoCycle(CycleLength + 1) == 1 &&
               FoldIntoCycle(-1) == CycleLength - 1 && FoldIntoCycle(-CycleLength) == 0 &&
+              FoldIntoCycle(-CycleLength - 1) == CycleLength - 1 &&
+              FoldIntoCycle(2 * CycleLength) == CycleLength &&
+              FoldIntoCycle(2 * CycleLength + 1) == 1 &&
               FoldIntoCycle(-DayNumberBound) == CycleLength - DayNumberBound % CycleLength);
 
-// The month term of the day number, (367 (month - 2 - 12 a)) / 12, and a itself, for months
-// 1 to 12: a is -1 for January and February, which count with the year before.
-struct TMonthTerm {
-    std::int32_t days;
-    std::int32_t a;
-};
-constexpr std::array<TMonthTerm, 12> MonthTerms = [] {
-    std::array<TMonthTerm, 12> terms{};
+// The month term of the day number, (367 (month - 2 - 12 a)) / 12, for months 1 to 12, where a
+// is -1 for January and February, which count with the year before, and 0 for the others.
+constexpr std::array<std::int32_t, 12> MonthDays = [] {
+    std::array<std::int32_t, 12> days{};
     for (std::int32_t month = 1; month <= 12; ++month) {
         const std::int32_t a = (month - 14) / 12;
-        terms[std::size_t(month - 1)] = {(367 * (month - 2 - 12 * a)) / 12, a};
+        days[std::size_t(month - 1)] = (367 * (month - 2 - 12 * a)) / 12;
     }
-    return terms;
+    return days;
 }();
 
 // Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed. The divisors are
@@ -86,12 +90,13 @@ std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day) 
     // of a negative number, so it is taken by table and unsigned steps, which give the same.
     const auto monthIndex = static_cast<std::uint64_t>(month - 1);
     if (monthIndex < 12) {
-        const TMonthTerm& term = MonthTerms[monthIndex];
-        const std::int64_t shifted = year + 4800 + term.a;
+        // a by comparison rather than from the table: the year's terms, the longest steps,
+        // need not wait for a load.
+        const std::int64_t shifted = year + 4800 - std::int64_t{monthIndex < 2};
         if (shifted >= 0) {
             const auto y = static_cast<std::uint64_t>(shifted);
-            return static_cast<std::int64_t>(1461 * y / 4 - 3 * ((y + 100) / 100) / 4) + term.days +
-                   day - 32075;
+            return static_cast<std::int64_t>(1461 * y / 4 - 3 * ((y + 100) / 100) / 4) +
+                   MonthDays[monthIndex] + day - 32075;
         }
     }
     // Any other month carries into the years around it, and before 4801 B.C. C++ division
