@@ -68,8 +68,9 @@ struct Child {
     }
 };
 
-Child Spawn(std::vector<std::string> args, Plumbing plumbing = {}) {
-    args.insert(args.begin(), VUZOVAZU_CYCLE_TOOL);
+Child Spawn(const std::vector<std::string>& arguments, Plumbing plumbing = {}) {
+    std::vector<std::string> args{VUZOVAZU_CYCLE_TOOL};
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
