@@ -256,8 +256,11 @@ char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view dec
     return AnswerDateLineByWords(p, line, decimalSeparator, error);
 }
 
-char* AnswerDateLineByWords(char* p, std::string_view line, std::string_view decimalSeparator,
-                            std::string& error) {
+// Never inline: lines the plain reader refused are few, and the batch tool's hot loop, which
+// takes in everything else it calls, stays small without them.
+[[gnu::noinline]] char* AnswerDateLineByWords(char* p, std::string_view line,
+                                              std::string_view decimalSeparator,
+                                              std::string& error) {
     error.clear();
     TCycleInput input;
     std::array<std::string_view, 5> words;

@@ -33,9 +33,12 @@ public:
     // Writes the answers in the order the lines came, calls onError(index, error) for each
     // line that could not be read, index counting from 0 in the block, and leaves the block
     // empty.
+    // Everything it calls is put inline, across files too in a release build: the calls for
+    // each line, to the reader, the calculation and the writers, cost a good part of what the
+    // line costs.
     template <typename OnError>
-    char* Answer(char* p, std::string_view decimalSeparator, std::string& error,
-                 OnError&& onError) {
+    [[gnu::flatten]] char* Answer(char* p, std::string_view decimalSeparator, std::string& error,
+                                  OnError&& onError) {
         std::array<TCycleInput, Capacity> inputs;
         std::array<bool, Capacity> plain;
         for (std::size_t i = 0; i < size_; ++i)
