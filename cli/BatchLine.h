@@ -55,9 +55,9 @@ inline constexpr std::size_t LineReadAhead = 8;
 
 // The batch tool's hot path: "MONTH DAY YEAR A.D." (or "B.C."), with numbers of one to eight
 // digits, one blank between fields, the three numbers and their blanks within the first
-// sixteen bytes, and nothing else but a carriage return at the end; false
-// for every other line, which the general way of AnswerDateLine reads to the same answer. The
-// line must be followed by LineReadAhead readable bytes.
+// sixteen bytes, and nothing else but a carriage return at the end; false for every other
+// line, which the general way of AnswerDateLine reads to the same answer. The line must be
+// followed by LineReadAhead readable bytes.
 bool ReadPlainDate(std::string_view line, TCycleInput& input);
 
 // The answer to a date: the seven texts joined by tabs, and the newline; the second with the

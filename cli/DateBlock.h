@@ -1,9 +1,10 @@
 #pragma once
 
 // Date lines answered a block at a time: every line of the block read, then every one
-// calculated, then every answer written. The work of one line never waits for the line
-// before, and with the lines side by side the processor carries on with the next while one
-// waits on its own results; line by line it would find little else to do.
+// calculated, then the digits of every line's numbers made, then every answer written. The work of
+// one line never waits for the line before, and with the lines side by side the processor carries
+// on with the next while one waits on its own results; line by line it would find little else to
+// do.
 
 #include "BatchLine.h"
 
@@ -32,10 +33,9 @@ public:
 
     // Writes the answers in the order the lines came, calls onError(index, error) for each
     // line that could not be read, index counting from 0 in the block, and leaves the block
-    // empty.
-    // Everything it calls is put inline, across files too in a release build: the calls for
-    // each line, to the reader, the calculation and the writers, cost a good part of what the
-    // line costs.
+    // empty. Everything it calls is put inline, across files too in a release build: the calls
+    // for each line, to the reader, the calculation and the writers, cost a good part of what
+    // the line costs.
     template <typename OnError>
     [[gnu::flatten]] char* Answer(char* p, std::string_view decimalSeparator, std::string& error,
                                   OnError&& onError) {

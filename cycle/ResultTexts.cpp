@@ -192,9 +192,7 @@ std::array<std::uint64_t, 4> EightDigitsOfLanes(__m128i v) {
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(second)),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(second, second)))};
 }
-#endif
-
-#if !defined(__SSE2__)
+#else
 std::array<std::uint64_t, 4> EightDigitsOfFour(const std::array<std::uint32_t, 4>& values) {
     return {EightDigits(values[0]), EightDigits(values[1]), EightDigits(values[2]),
             EightDigits(values[3])};
@@ -306,12 +304,18 @@ char* WritePercentDigits(char* p, std::uint64_t d, char separator) {
     return WriteNineFrom(p, spaced, char(d >> 56), skip);
 }
 
-// The per cent in units of 10^-5, rounded half up, when it is below 10^8 units and not
-// negative: every per cent the calculation gives. 24 bits of float times 10^5 (17 bits) fit in
-// a double's 53, so the product is exact and the one rounding is that of the float's value.
+// A per cent in units of 10^-5, the five decimals it is written with. 24 bits of float times
+// 10^5 (17 bits) fit in a double's 53, so the product is exact and the one rounding is that of
+// the float's value.
+constexpr double UnitsPerPercent = 100'000.0;
+// The units below this and not negative are every per cent the calculation gives, written from
+// the eight digits of their rounding.
+constexpr double UnitsBound = 99'999'999.0;
+
+// The per cent in units of 10^-5, rounded half up, when they are in [0, UnitsBound).
 bool PercentUnits(float value, std::uint32_t& units) {
-    const double exact = static_cast<double>(value) * 100000.0;
-    if (!(exact >= 0 && exact < 99'999'999.0))
+    const double exact = static_cast<double>(value) * UnitsPerPercent;
+    if (!(exact >= 0 && exact < UnitsBound))
         return false;
     units = static_cast<std::uint32_t>(exact + 0.5);
     return true;
@@ -322,9 +326,8 @@ bool PercentUnits(float value, std::uint32_t& units) {
 [[gnu::noinline]] char* WritePercentRare(char* p, float value, std::string_view decimalSeparator) {
     constexpr int decimals = 5;
     constexpr std::uint64_t unit = 100'000;
-    // 24 bits of float times 10^5 (17 bits) fit in a double's 53: the product is exact, so
-    // the single rounding below is the rounding of the float's exact value.
-    const double exact = std::fabs(static_cast<double>(value) * 100000.0);
+    // Exact, as in PercentUnits: the single rounding below is that of the float's value.
+    const double exact = std::fabs(static_cast<double>(value) * UnitsPerPercent);
     if (std::isnan(value))
         return WriteText(p, "NAN");
     if (std::isinf(value))
@@ -493,10 +496,10 @@ TLineDigits LineDigitsOf(const TCycleResult& r, std::string_view decimalSeparato
                       offsetof(TCycleResult, Elapsed) + sizeof(std::int32_t));
     const __m128d exact = _mm_mul_pd(_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(
                                          reinterpret_cast<const __m128i*>(&r.ElapsedPercent)))),
-                                     _mm_set1_pd(100000.0));
+                                     _mm_set1_pd(UnitsPerPercent));
     // PercentUnits for both: false for a NaN too.
     const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(exact, _mm_setzero_pd()),
-                                       _mm_cmplt_pd(exact, _mm_set1_pd(99'999'999.0)));
+                                       _mm_cmplt_pd(exact, _mm_set1_pd(UnitsBound)));
     line.made = line.made && _mm_movemask_pd(inRange) == 0b11;
     if (line.made) {
         const __m128i units = _mm_cvttpd_epi32(_mm_add_pd(exact, _mm_set1_pd(0.5)));
