@@ -1,6 +1,9 @@
-#include "BatchLine.h"
 #include "Cycle.h"
+#include "DateAnswer.h"
 #include "DateBlock.h"
+#include "FastCycle.h"
+#include "LineWriter.h"
+#include "PlainDateReader.h"
 #include "ResultTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +35,24 @@ void BM_CalculateCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateCycle);
 
+void BM_FastCalculateCycle(benchmark::State& state) {
+    const auto dates = Dates(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fast::CalculateCycle(dates[i++ & 4095]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FastCalculateCycle);
+
+// A date line as scripts write it: every spelling of the era the tool documents, and none.
+std::string DateLine(const TCycleInput& d, std::size_t spelling) {
+    static constexpr const char* eras[][2] = {
+        {" A.D.", " B.C."}, {" AD", " BC"}, {" a.d.", " b.c."}, {" ad", " bc"}, {"", " BC"}};
+    return std::to_string(d.Month) + " " + std::to_string(d.Day) + " " + std::to_string(d.Year) +
+           eras[spelling % std::size(eras)][d.Era == erBC];
+}
+
 void BM_FormatResults(benchmark::State& state) {
     std::vector<TCycleResult> results;
     for (const auto& d : Dates(4096))
@@ -49,7 +70,7 @@ void BM_WriteResultLine(benchmark::State& state) {
     std::vector<TCycleResult> results;
     for (const auto& d : Dates(4096))
         results.push_back(CalculateCycle(d));
-    char line[MaxAnswerLength + 2];
+    char line[AnswerRoom + 2];
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(WriteResultLine(line, results[i++ & 4095], ".", '\t'));
@@ -62,9 +83,9 @@ BENCHMARK(BM_WriteResultLine);
 // The batch tool's work for one line, parsing to answer text, without the pipe.
 void BM_BatchLine(benchmark::State& state) {
     std::vector<std::string> lines;
-    for (const auto& d : Dates(4096))
-        lines.push_back(std::to_string(d.Month) + " " + std::to_string(d.Day) + " " +
-                        std::to_string(d.Year) + (d.Era == erBC ? " B.C." : " A.D."));
+    const auto dates = Dates(4096);
+    for (std::size_t n = 0; n < dates.size(); ++n)
+        lines.push_back(DateLine(dates[n], n));
     std::string out, error;
     out.reserve(1 << 20);
     std::size_t i = 0;
@@ -82,9 +103,9 @@ BENCHMARK(BM_BatchLine);
 void BM_DateBlock(benchmark::State& state) {
     std::string input;
     std::vector<std::string_view> lines;
-    for (const auto& d : Dates(4096))
-        input += std::to_string(d.Month) + " " + std::to_string(d.Day) + " " +
-                 std::to_string(d.Year) + (d.Era == erBC ? " B.C." : " A.D.") + "\n";
+    const auto dates = Dates(4096);
+    for (std::size_t n = 0; n < dates.size(); ++n)
+        input += DateLine(dates[n], n) + "\n";
     input.append(LineReadAhead, '\0');
     for (std::size_t at = 0, end; (end = input.find('\n', at)) != std::string::npos; at = end + 1)
         lines.emplace_back(input.data() + at, end - at);

@@ -1,6 +1,6 @@
 // vuzovazu-cycle: the calculator's results for scripts, and the way back from a Long Count.
 
-#include "BatchLine.h"
+#include "DateWords.h"
 #include "BatchRun.h"
 #include "MessageText.h"
 #include "Output.h"
@@ -89,15 +89,13 @@ int Finish(TOutput& out) {
 // Captions padded to one column, so the values line up; the per cent sits under its count.
 void AppendResults(TOutput& out, const TCycleInput& input) {
     const TResultTexts texts = FormatResults(CalculateCycle(input), UserDecimalSeparator());
-    constexpr std::string_view captions[] = {
-        "Great Cycle:",    "Elapsed Kin:", "", "Remaining Kin:", "",
-        "Cycle Harmonic:", "Tzolkin Day:"};
     const bool inCycle = !texts.ElapsedKin.empty();
-    const std::size_t lines = inCycle ? ResultFieldCount : 1;
-    for (std::size_t f = 0; f < lines; ++f) {
-        std::string line(captions[f]);
+    for (const TResultFieldInfo& field : ResultFields) {
+        if (!inCycle && field.Field != rfGreatCycle)
+            continue; // outside the cycle only the range message
+        std::string line(field.Caption);
         line.resize(16, ' ');
-        line += FieldText(texts, static_cast<TResultField>(f));
+        line += texts.*field.Text;
         line += '\n';
         out.Append(line);
     }

@@ -1,144 +1,99 @@
 #include "Cycle.h"
 
+#include "FloorDivision.h"
 #include "Percent.h"
-
-#include <algorithm>
-#include <array>
-#include <bit>
 
 namespace vuzovazu {
 
+// Any 32-bit month, day and year keeps every intermediate below 2^44 in magnitude: the year's
+// term is at most 1461 / 4 x 2^32, below 2^41.
+static_assert(sizeof(std::int64_t) * 8 >= 44 + 1);
+
 namespace {
 
-// Every day number any 32-bit month, day and year can give lies within +-2^42 (the year's
-// term is below 1461/4 x 2^32). Moved up by a multiple of n this far, a day count is never
-// negative and its remainder is the floor remainder: an unsigned division by a constant is
-// shorter than a signed one, and needs no fix-up for the sign, on which a branch would be
-// mispredicted at random in a batch of random dates.
-constexpr std::int64_t DayNumberBound = std::int64_t{1} << 42;
+// The day's place in the cycle, [0, CycleLength]. A day outside the cycle is moved by whole
+// cycles until it falls inside: one before the start lands in [0, CycleLength), one after the
+// end in (0, CycleLength].
+std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear) {
+    const std::int64_t sinceStart = dayNumber - CycleStartDay; // any 64-bit count
+    std::int64_t elapsed = sinceStart;
+    if (sinceStart < 0)
+        elapsed = FloorMod(sinceStart, CycleLength); // [0, CycleLength)
+    else if (sinceStart > CycleLength)
+        elapsed = FloorMod(sinceStart - 1, CycleLength) + 1; // (0, CycleLength]
 
-template <std::int64_t N> constexpr std::int64_t FloorMod(std::int64_t a) {
-    constexpr std::int64_t lift = (DayNumberBound / N + 1) * N;
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a + lift) % N);
+    // A day whole cycles before the start, typed in another year than the start's, counts
+    // as the end of a cycle rather than its beginning. The start day itself is the one
+    // exception we make: it is 0.0.0.0.0 however its month and day were typed, so "18 15 3116
+    // B.C." (month 18 of 3116 B.C. is June of 3115 B.C.) reads as the start, as "6 17 3115
+    // B.C." does, instead of as 13.0.0.0.0.
+    if (elapsed == 0 && astronomicalYear != CycleStartYear && dayNumber != CycleStartDay)
+        elapsed = CycleLength;
+    return static_cast<std::int32_t>(elapsed);
 }
 
-// Brings any elapsed count into [0, CycleLength]: a negative count becomes [0, CycleLength),
-// a count past the end becomes (0, CycleLength]. Same as adding or subtracting whole cycles
-// one at a time, without the loop. A positive count is folded one below and moved back up,
-// which leaves (0, CycleLength] as it is: one expression for every count, with no branch on
-// whether the date lies in the cycle, which in a batch of random dates it does at random.
-constexpr std::int64_t FoldIntoCycle(std::int64_t elapsed) {
-    // Within a cycle of either end, where every date of history falls, one cycle is added or
-    // taken away, chosen without a branch and sooner known than a remainder; the whole line's
-    // work waits on this count.
-    if (elapsed >= -CycleLength && elapsed <= 2 * CycleLength)
-        return elapsed + CycleLength * ((elapsed < 0) - (elapsed > CycleLength));
-    const std::int64_t positive = elapsed > 0;
-    return FloorMod<CycleLength>(elapsed - positive) + positive;
-}
-static_assert(FoldIntoCycle(0) == 0 && FoldIntoCycle(1) == 1 &&
-              FoldIntoCycle(CycleLength) == CycleLength && FoldIntoCycle(CycleLength + 1) == 1 &&
-              FoldIntoCycle(-1) == CycleLength - 1 && FoldIntoCycle(-CycleLength) == 0 &&
-              FoldIntoCycle(-CycleLength - 1) == CycleLength - 1 &&
-              FoldIntoCycle(2 * CycleLength) == CycleLength &&
-              FoldIntoCycle(2 * CycleLength + 1) == 1 &&
-              FoldIntoCycle(-DayNumberBound) == CycleLength - DayNumberBound % CycleLength);
-
-// The month term of the day number, (367 (month - 2 - 12 a)) / 12, for months 1 to 12, where a
-// is -1 for January and February, which count with the year before, and 0 for the others.
-constexpr std::array<std::int32_t, 12> MonthDays = [] {
-    std::array<std::int32_t, 12> days{};
-    for (std::int32_t month = 1; month <= 12; ++month) {
-        const std::int32_t a = (month - 14) / 12;
-        days[std::size_t(month - 1)] = (367 * (month - 2 - 12 * a)) / 12;
-    }
-    return days;
-}();
-
-// Keeps the largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed. The divisors are
-// HarmonicBase times a power of two, so the largest one that divides is HarmonicBase times
-// the largest power of two in Elapsed / HarmonicBase, at most 2^7.
+// The largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed: every divisor of the
+// series is tried, smallest first, and the last one that divides is kept.
 void SetHarmonic(TCycleResult& r) {
-    if (r.Elapsed == 0 || r.Elapsed % HarmonicBase != 0)
-        return;
-    const auto multiple = static_cast<std::uint32_t>(r.Elapsed / HarmonicBase); // [1, 128]
-    const int doublings = std::min(std::countr_zero(multiple), 7);
-    r.HarmonicDivisor = HarmonicBase << doublings;
-    r.HarmonicCount = r.Elapsed / r.HarmonicDivisor;
-    r.HarmonicParts = CycleLength / r.HarmonicDivisor;
-}
-
-// Elapsed in [0, CycleLength] split into its places: katuns first, then the places of both
-// parts, each a division of a small unsigned number by a constant.
-void SetLongCount(TCycleResult& r) {
-    static_assert(PlaceValues[1] == 20 * 360 && PlaceValues[0] == 20 * PlaceValues[1] &&
-                  PlaceValues[2] == 18 * 20 && PlaceValues[3] == 20 && PlaceValues[4] == 1);
-    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed);
-    const std::uint32_t katuns = elapsed / 7200; // [0, 260]
-    const std::uint32_t inKatun = elapsed - katuns * 7200;
-    const std::uint32_t uinals = inKatun / 20; // [0, 360)
-    r.Baktun = static_cast<std::int32_t>(katuns / 20);
-    r.Katun = static_cast<std::int32_t>(katuns % 20);
-    r.Tun = static_cast<std::int32_t>(uinals / 18);
-    r.Uinal = static_cast<std::int32_t>(uinals % 18);
-    r.Kin = static_cast<std::int32_t>(inKatun % 20);
-}
-
-// GregorianDayNumber, here where CalculateCycle can have it inline.
-std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day) {
-    // Months 1 to 12 from 4801 B.C. on, every date of history: no quotient in the formula is
-    // of a negative number, so it is taken by table and unsigned steps, which give the same.
-    const auto monthIndex = static_cast<std::uint64_t>(month - 1);
-    if (monthIndex < 12) {
-        // a by comparison rather than from the table: the year's terms, the longest steps,
-        // need not wait for a load.
-        const std::int64_t shifted = year + 4800 - std::int64_t{monthIndex < 2};
-        if (shifted >= 0) {
-            const auto y = static_cast<std::uint64_t>(shifted);
-            return static_cast<std::int64_t>(1461 * y / 4 - 3 * ((y + 100) / 100) / 4) +
-                   MonthDays[monthIndex] + day - 32075;
+    if (r.Elapsed == 0)
+        return; // the start of the cycle has no harmonic
+    for (std::int32_t divisor = HarmonicBase; divisor <= CycleLength; divisor *= 2) {
+        if (r.Elapsed % divisor == 0) {
+            r.HarmonicDivisor = divisor;                  // [14,625, 1,872,000]
+            r.HarmonicCount = r.Elapsed / divisor;        // [1, 128]
+            r.HarmonicParts = CycleLength / divisor;      // [1, 128]
         }
     }
-    // Any other month carries into the years around it, and before 4801 B.C. C++ division
-    // truncates toward zero, as the formula has always been taken. With 32-bit inputs every
-    // intermediate stays below 2^43.
-    const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March...
-    return (1461 * (year + 4800 + a)) / 4 + (367 * (month - 2 - 12 * a)) / 12 -
-           (3 * ((year + 4900 + a) / 100)) / 4 + day - 32075;
+}
+
+void SetLongCount(TCycleResult& r) {
+    static_assert(PlaceValues[0] == 20 * PlaceValues[1] && PlaceValues[1] == 20 * PlaceValues[2] &&
+                  PlaceValues[2] == 18 * PlaceValues[3] && PlaceValues[3] == 20 * PlaceValues[4]);
+    std::int32_t rest = r.Elapsed; // [0, CycleLength]
+    r.Baktun = rest / PlaceValues[0]; // [0, 13]
+    rest %= PlaceValues[0];
+    r.Katun = rest / PlaceValues[1]; // [0, 19]
+    rest %= PlaceValues[1];
+    r.Tun = rest / PlaceValues[2]; // [0, 19]
+    rest %= PlaceValues[2];
+    r.Uinal = rest / PlaceValues[3]; // [0, 17]
+    r.Kin = rest % PlaceValues[3];   // [0, 19]
 }
 
 } // namespace
 
 std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-    return DayNumber(year, month, day);
+    // The formula of Fliegel and Van Flandern. Its divisions truncate toward zero, as the
+    // calculator has always taken them: for months outside 1 to 12 and for years before
+    // 4801 B.C. that is part of the answer, so none of them is a floor division.
+    const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March on
+    const std::int64_t years = (1461 * (year + 4800 + a)) / 4;        // days of whole years
+    const std::int64_t months = (367 * (month - 2 - 12 * a)) / 12;    // days since 1 March
+    const std::int64_t centuries = (3 * ((year + 4900 + a) / 100)) / 4; // leap days not taken
+    return years + months - centuries + day - 32075;
 }
 
 TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     TCycleResult r;
-    // 1 - Year before Christ, Year after, with no branch on the era: a batch mixes them.
-    const std::int64_t bc = input.Era == erBC;
-    r.AstronomicalYear = (std::int64_t{input.Year} ^ -bc) + 2 * bc;
-    const std::int64_t j = DayNumber(r.AstronomicalYear, input.Month, input.Day);
-    r.DayNumber = j;
+    // 1 B.C. is year 0, so 3115 B.C. is -3114.
+    r.AstronomicalYear = input.Era == erBC ? 1 - std::int64_t{input.Year} : input.Year;
+    r.DayNumber = GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day);
 
-    r.TzolkinNumber = static_cast<std::int32_t>(FloorMod<13>(j - TzolkinBaseDay)) + 1;
-    r.DayNameIndex = static_cast<std::int32_t>(FloorMod<20>(j - TzolkinBaseDay));
+    // The Tzolkin: its 13 numbers and 20 names step on together, one a day, from 1 Imix.
+    const std::int64_t sinceOneImix = r.DayNumber - TzolkinBaseDay;
+    r.TzolkinNumber = static_cast<std::int32_t>(FloorMod(sinceOneImix, 13)) + 1; // [1, 13]
+    r.DayNameIndex = static_cast<std::int32_t>(FloorMod(sinceOneImix, 20));      // [0, 19]
 
-    std::int64_t elapsed = FoldIntoCycle(j - CycleStartDay);
-    // A whole number of cycles away from the start in another year counts as the end of the
-    // cycle; the start day itself is always the start, however its month and day were typed.
-    if (elapsed == 0 && r.AstronomicalYear != CycleStartYear && j != CycleStartDay)
-        elapsed = CycleLength;
-    r.Elapsed = static_cast<std::int32_t>(elapsed);
+    r.Elapsed = ElapsedOf(r.DayNumber, r.AstronomicalYear);
     r.Remaining = CycleLength - r.Elapsed;
-
     r.ElapsedPercent = ElapsedPercentOf(r.Elapsed);
     r.RemainingPercent = RemainingPercentOf(r.ElapsedPercent);
     SetHarmonic(r);
     SetLongCount(r);
 
-    static_assert(crBeforeStart == 1 && crAfterEnd == 2);
-    r.Range = static_cast<TCycleRange>((j < CycleStartDay) + 2 * (j > CycleEndDay));
+    r.Range = r.DayNumber < CycleStartDay ? crBeforeStart
+              : r.DayNumber > CycleEndDay ? crAfterEnd
+                                          : crInCycle;
     return r;
 }
 

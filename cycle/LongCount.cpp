@@ -1,5 +1,7 @@
 #include "LongCount.h"
 
+#include "FloorDivision.h"
+
 namespace vuzovazu {
 
 namespace {
@@ -8,17 +10,13 @@ namespace {
 // every month length but February's repeats in a fixed 153-day pattern of five months.
 constexpr std::int64_t March1OfYear0 = 1'721'120; // Julian Day Number of 1 March, year 0
 constexpr std::int64_t DaysIn400Years = 146'097;
-
-// Floor division for a positive divisor: the one place where a negative day count matters.
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t n) {
-    return (a >= 0 ? a : a - (n - 1)) / n;
-}
+static_assert(DaysIn400Years == 400 * 365 + 100 - 4 + 1); // leap days: every 4th, not every 100th, every 400th
 
 } // namespace
 
 TCivilDate GregorianDate(std::int64_t dayNumber) noexcept {
     const std::int64_t days = dayNumber - March1OfYear0;
-    const std::int64_t era = FloorDiv(days, DaysIn400Years);
+    const std::int64_t era = FloorDiv(days, DaysIn400Years); // 400-year eras, before year 0 too
     const std::int64_t dayOfEra = days - era * DaysIn400Years; // [0, 146096]
     // Take out the leap days before dayOfEra: one per 4 years (1460 days), back one per 100
     // years (36524 days), and the one that ends the 400 years.

@@ -30,17 +30,18 @@ Wide Multiply(std::uint32_t a, std::uint64_t b) {
     return {(high >> 32) + (lo < low ? 1 : 0), lo};
 }
 
-// Rounds to nearest, ties to even, as the floating-point unit does: kept plus one when the
-// first dropped bit is set and so is any other dropped bit or the last kept one. rest holds
-// the dropped bits, the first of them at the top. Arithmetic rather than a branch: the dropped
-// bits are random, and the batch tool rounds twice for every line.
+// Rounds to nearest, ties to even, as the floating-point unit does. rest holds the dropped
+// bits, the first of them at the top.
 std::uint64_t Rounded(std::uint64_t kept, std::uint64_t rest) {
-    return kept + ((rest >> 63) & ((rest << 1 != 0) | (kept & 1)));
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    if (rest > half || (rest == half && (kept & 1) != 0))
+        return kept + 1;
+    return kept;
 }
 
 } // namespace
 
-float ElapsedPercentFromIntegers(std::int32_t elapsed) noexcept {
+float ElapsedPercentOf(std::int32_t elapsed) noexcept {
     const auto hundredths = static_cast<std::uint32_t>(elapsed) * 100u; // at most 187,200,000
     if (hundredths == 0)
         return 0.0f;

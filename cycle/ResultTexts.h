@@ -1,12 +1,14 @@
 #pragma once
 
-// The texts the calculator shows for a TCycleResult. Kin counts are grouped by commas;
-// per cent values print with five decimals and the caller's decimal separator, so nothing
-// here depends on the C locale of the process.
+// The seven texts the calculator shows for a TCycleResult: plain formatting, the reference
+// for every other writer of these texts. Kin counts are grouped by commas; per cent values
+// print with five decimals and the caller's decimal separator, so nothing here depends on the
+// C locale of the process.
 
 #include "Cycle.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +25,6 @@ struct TResultTexts {
     std::string Tzolkin;          // "13  Ahau  (Light, Lord)"
 };
 
-// The fields of TResultTexts in their declared order, for code that walks all seven.
 enum TResultField : std::uint8_t {
     rfGreatCycle,
     rfElapsedKin,
@@ -33,54 +34,44 @@ enum TResultField : std::uint8_t {
     rfHarmonic,
     rfTzolkin
 };
-inline constexpr std::size_t ResultFieldCount = 7;
+
+struct TResultFieldInfo {
+    TResultField Field;
+    // What the field is called where it is shown; empty for a per cent, which stands beside
+    // (in the window) or under (in the command-line tool) its kin count.
+    std::string_view Caption;
+    std::string TResultTexts::*Text;
+};
+
+// The seven fields in the order every listing of them uses: the command-line tool's lines,
+// the batch tool's columns, the window's rows.
+inline constexpr std::array<TResultFieldInfo, 7> ResultFields{{
+    {rfGreatCycle, "Great Cycle:", &TResultTexts::GreatCycle},
+    {rfElapsedKin, "Elapsed Kin:", &TResultTexts::ElapsedKin},
+    {rfElapsedPercent, "", &TResultTexts::ElapsedPercent},
+    {rfRemainingKin, "Remaining Kin:", &TResultTexts::RemainingKin},
+    {rfRemainingPercent, "", &TResultTexts::RemainingPercent},
+    {rfHarmonic, "Cycle Harmonic:", &TResultTexts::Harmonic},
+    {rfTzolkin, "Tzolkin Day:", &TResultTexts::Tzolkin},
+}};
+inline constexpr std::size_t ResultFieldCount = ResultFields.size();
 
 inline constexpr std::string_view BeforeStartText = " <  0.0.0.0.0";
 inline constexpr std::string_view AfterEndText = " >  13.0.0.0.0";
 
+// Outside the cycle only GreatCycle is filled, with the range message.
 TResultTexts FormatResults(const TCycleResult& result, std::string_view decimalSeparator = ".");
 
-std::string& FieldText(TResultTexts& texts, TResultField field);
-const std::string& FieldText(const TResultTexts& texts, TResultField field);
+inline std::string& FieldText(TResultTexts& texts, TResultField field) {
+    return texts.*ResultFields[field].Text;
+}
+inline const std::string& FieldText(const TResultTexts& texts, TResultField field) {
+    return texts.*ResultFields[field].Text;
+}
 
-// The longest text one field can have for any TCycleResult, not counting the decimal
-// separator: a per cent of a float near its largest value, with sign and "%".
-inline constexpr std::size_t MaxResultTextLength = 64;
-
-// The writers below may store up to this many bytes past the end they return: copies of a
-// fixed size are what keeps them free of branches on the lengths of numbers and names.
-inline constexpr std::size_t ResultWriteSlack = 32;
-
-// Writes one field's text at p, which must have room for MaxResultTextLength plus the
-// separator plus ResultWriteSlack, and returns its end: the batch tool's hot path, with no
-// string in between.
-// Outside the cycle every field but rfGreatCycle is empty.
-char* WriteResultText(char* p, const TCycleResult& result, TResultField field,
-                      std::string_view decimalSeparator);
-
-// All seven texts in their declared order, joined by `between`; room for the seven texts
-// (at most 92 bytes and the separators), twice the decimal separator and ResultWriteSlack.
-char* WriteResultLine(char* p, const TCycleResult& result, std::string_view decimalSeparator,
-                      char between);
-
-// The decimal digits of a line's four long numbers (both kin counts, both per cents), made
-// ahead of writing it. Their steps follow one another for a long while, and where the next
-// text starts depends on them: made in the writing, they hold up the line's writing and the
-// next line's start. Made for many lines before any is written, they are ready when needed.
-struct TLineDigits {
-    std::array<std::uint64_t, 4> digits{};
-    bool made = false; // false for a line written the general way
-};
-TLineDigits LineDigitsOf(const TCycleResult& result, std::string_view decimalSeparator);
-
-// WriteResultLine with the digits made ahead by LineDigitsOf for the same result and
-// separator.
-char* WriteResultLine(char* p, const TCycleResult& result, const TLineDigits& digits,
-                      std::string_view decimalSeparator, char between);
-
-// Appends one field's text to out without building the others.
-void AppendResultText(std::string& out, const TCycleResult& result, TResultField field,
-                      std::string_view decimalSeparator);
+// The Tzolkin day: its number, two blanks, its name from DayName ("13  Ahau  (Light, Lord)").
+// A name index outside [0, 19] is taken modulo the twenty names.
+std::string TzolkinText(std::int32_t number, std::int32_t dayNameIndex);
 
 // "1872000" -> "1,872,000". Knows nothing of signs: meant for digit strings only.
 std::string GroupThousands(std::string_view digits);

@@ -2,7 +2,7 @@
 // line is not a date (or is blank), and otherwise the calculator's own seven texts, whose
 // numbers agree with each other.
 
-#include "BatchLine.h"
+#include "DateAnswer.h"
 #include "IntegerText.h"
 
 #include <algorithm>

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QLocale>
 
+#include <array>
+
 namespace vuzovazu {
 
 namespace {
@@ -85,29 +87,35 @@ void TFrmCalc::Recalculate() {
 
     const TResultTexts texts =
         FormatResults(CalculateCycle(input), QLocale().decimalPoint().toStdString());
-    const auto show = [](QWidget* field, const std::string& text) {
-        const QString value = QString::fromStdString(text);
-        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+    for (const TResultFieldInfo& field : ResultFields) {
+        const QString value = QString::fromStdString(texts.*field.Text);
+        QWidget* const shown = ResultWidget(field.Field);
+        if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
             edit->setText(value);
             edit->setCursorPosition(0); // show the start of a text wider than its box
         } else {
-            static_cast<QLabel*>(field)->setText(value);
+            static_cast<QLabel*>(shown)->setText(value);
         }
-    };
-    show(ui->Tzolkin, texts.Tzolkin);
-    show(ui->KinDays, texts.ElapsedKin);
-    show(ui->KinLbl1, texts.ElapsedPercent);
-    show(ui->KinLeft, texts.RemainingKin);
-    show(ui->KinLbl2, texts.RemainingPercent);
-    show(ui->Harmonic, texts.Harmonic);
-    show(ui->jMayan, texts.GreatCycle);
+    }
 }
 
 void TFrmCalc::ClearResults() {
-    ui->KinLbl1->clear();
-    ui->KinLbl2->clear();
-    for (QLineEdit* field : {ui->jMayan, ui->KinDays, ui->KinLeft, ui->Harmonic, ui->Tzolkin})
-        field->clear();
+    for (const TResultFieldInfo& field : ResultFields) {
+        QWidget* const shown = ResultWidget(field.Field);
+        if (auto* edit = qobject_cast<QLineEdit*>(shown))
+            edit->clear();
+        else
+            static_cast<QLabel*>(shown)->clear();
+    }
+}
+
+QWidget* TFrmCalc::ResultWidget(TResultField field) const {
+    const std::array<QWidget*, ResultFieldCount> widgets{
+        ui->jMayan, ui->KinDays, ui->KinLbl1, ui->KinLeft, ui->KinLbl2, ui->Harmonic, ui->Tzolkin};
+    static_assert(rfGreatCycle == 0 && rfElapsedKin == 1 && rfElapsedPercent == 2 &&
+                  rfRemainingKin == 3 && rfRemainingPercent == 4 && rfHarmonic == 5 &&
+                  rfTzolkin == 6);
+    return widgets[field];
 }
 
 // Turns -1 (and every text that is not an integer, since that reads as -1) into 1, the

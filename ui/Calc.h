@@ -12,6 +12,8 @@
 // A text that is not an integer makes Recalculate throw; the handler ends there, the results
 // keep what they showed, and the application's guard shows the error box.
 
+#include "ResultTexts.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -49,6 +51,7 @@ public:
     void ExitBtnClick();
 
 private:
+    QWidget* ResultWidget(TResultField field) const;
     void WrapChange(class TSpinEdit* field, int last);
     void AfterChange(bool textEmpty);
 

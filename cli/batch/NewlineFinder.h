@@ -5,15 +5,13 @@
 // here sixteen bytes are compared at once and every newline among them is kept, so most
 // lines cost a few instructions. Never reads outside the text.
 
+#include "kernels/Kernels.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vuzovazu {
 
@@ -24,28 +22,22 @@ public:
 
     // The next newline, or nullptr when there is none left.
     const char* Next() {
-#if defined(__SSE2__)
         while (found_ == 0) {
             if (end_ - next_ < Width)
                 return NextInTail();
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next_));
-            found_ = static_cast<std::uint32_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+            found_ = kernels::NewlinesOfSixteen(next_);
             block_ = next_;
             next_ += Width;
         }
         const char* const newline = block_ + std::countr_zero(found_);
         found_ &= found_ - 1;
         return newline;
-#else
-        return NextInTail();
-#endif
     }
 
 private:
     static constexpr std::ptrdiff_t Width = 16;
 
-    // What is left after the last whole sixteen bytes, or all of it without SSE2.
+    // What is left after the last whole sixteen bytes.
     const char* NextInTail() {
         if (next_ == end_)
             return nullptr;

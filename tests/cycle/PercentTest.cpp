@@ -1,6 +1,6 @@
-// The integer reproduction of the extended-precision per cent step, against the floating-point
-// unit itself where the platform's long double is the 80-bit extended format, and the faster
-// step the program takes against the integer one, on every architecture.
+// The integer reproduction of the extended-precision per cent step, against worked examples
+// and against the floating-point unit itself where the platform's long double is the 80-bit
+// extended format.
 
 #include "Percent.h"
 #include "Cycle.h"
@@ -30,24 +30,9 @@ TEST(Percent, gives_the_floats_worked_out_by_hand) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(ElapsedPercentOf(k.elapsed)),
                   std::bit_cast<std::uint32_t>(k.percent))
             << k.elapsed;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(ElapsedPercentFromIntegers(k.elapsed)),
-                  std::bit_cast<std::uint32_t>(k.percent))
-            << k.elapsed;
     }
     EXPECT_EQ(RemainingPercentOf(0.0f), 100.0f);
     EXPECT_EQ(RemainingPercentOf(100.0f), 0.0f);
-}
-
-TEST(Percent, the_fast_step_gives_the_integer_steps_float_for_every_elapsed_count) {
-    std::int32_t mismatches = 0;
-    for (std::int32_t e = 0; e <= CycleLength; ++e) {
-        const float fast = ElapsedPercentOf(e);
-        const float exact = ElapsedPercentFromIntegers(e);
-        if (std::bit_cast<std::uint32_t>(fast) != std::bit_cast<std::uint32_t>(exact) &&
-            ++mismatches <= 5)
-            ADD_FAILURE() << "elapsed " << e << ": " << fast << " vs " << exact;
-    }
-    EXPECT_EQ(mismatches, 0);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -66,7 +51,7 @@ float X87RemainingPercent(float elapsedPercent) {
 TEST(Percent, matches_the_extended_floating_point_unit_for_every_elapsed_count) {
     std::int32_t mismatches = 0;
     for (std::int32_t e = 0; e <= CycleLength; ++e) {
-        const float elapsed = ElapsedPercentFromIntegers(e);
+        const float elapsed = ElapsedPercentOf(e);
         const float oracle = X87ElapsedPercent(e);
         if (std::bit_cast<std::uint32_t>(elapsed) != std::bit_cast<std::uint32_t>(oracle) ||
             std::bit_cast<std::uint32_t>(RemainingPercentOf(elapsed)) !=

@@ -2,7 +2,7 @@
 // and messages stay in input order.
 
 #include "BatchRun.h"
-#include "BatchLine.h"
+#include "DateAnswer.h"
 
 #include <gtest/gtest.h>
 

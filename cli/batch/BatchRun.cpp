@@ -1,6 +1,6 @@
 #include "BatchRun.h"
 
-#include "BatchLine.h"
+#include "DateAnswer.h"
 #include "DateBlock.h"
 #include "LineSplitter.h"
 #include "Output.h"
@@ -49,7 +49,7 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
     std::string error;
     std::size_t lineNumber = 0;
     bool anyFailed = false;
-    const std::size_t room = MaxAnswerLength + 2 * decimalSeparator.size();
+    const std::size_t room = AnswerRoom + 2 * decimalSeparator.size();
     const std::string TooLong =
         "too long (more than " + std::to_string(TLineSplitter::MaxLineLength) + " bytes)";
     const auto report = [&](const char* what) {

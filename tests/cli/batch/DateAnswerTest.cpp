@@ -1,9 +1,11 @@
-#include "BatchLine.h"
+#include "DateAnswer.h"
+#include "PlainDateReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace vuzovazu;
 
@@ -49,6 +51,7 @@ const Line Lines[] = {
 
 class BatchLineOf : public testing::TestWithParam<Line> {};
 
+// Through the engine, and through the general way alone: the same answer and error.
 TEST_P(BatchLineOf, answers_with_exactly_one_line_of_seven_fields) {
     const Line& l = GetParam();
     std::string out = "kept|", error;
@@ -56,6 +59,12 @@ TEST_P(BatchLineOf, answers_with_exactly_one_line_of_seven_fields) {
     EXPECT_EQ(ok, *l.error == '\0'); // a blank line is answered in kind, and is no error
     EXPECT_EQ(out, std::string("kept|") + l.out);
     EXPECT_EQ(error, l.error);
+
+    char general[AnswerRoom];
+    std::string generalError;
+    char* const end = AnswerDateWords(general, l.in, ".", generalError);
+    EXPECT_EQ(std::string(general, end), l.out);
+    EXPECT_EQ(generalError, l.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, BatchLineOf, testing::ValuesIn(Lines),
@@ -89,26 +98,41 @@ TEST(ReadPlainDate, takes_the_common_lines_and_reads_them_as_their_words_read) {
         {"1  1 2000 A.D.", false},        // a doubled blank
         {" 1 1 2000 A.D.", false},        // a leading blank
         {"1 1 2000 A.D. ", false},        // a trailing blank
-        {"1 1 2000 AD", false},           // another spelling of the era
-        {"1 1 2000 a.d.", false},         // ... or case
+        {"1 1 2000 AD", true},            // every spelling of the era
+        {"1 1 2000 a.d.", true},          // ... in any case
+        {"1 1 2000 bC", true},
+        {"1 1 2000 b.C.\r", true},
+        {"1 1 2000", true},               // no era
+        {"1 1 2000\r", true},
+        {"1 1 1", true},                  // the shortest line
+        {"1 1 12345678", true},
+        {"123456 1234567 1", true},       // no era, the year the sixteenth byte
+        {"1234567 1234567 1", false},     // ... and here the seventeenth
         {"1 1 2000 A.D.x", false},        // more after the era
+        {"1 1 2000 A.D", false},          // half an era
+        {"1 1 2000 A", false},
+        {"1 1 2000 A\x0e", false},        // a byte that lowers to nothing the era has
+        {"1 1 2000 A\x0eD\x0e", false},
+        {"1 1 2000 CE", false},
+        {"1 1 2000 ADX", false},
         {"1 1 -5 A.D.", false},           // a sign
-        {"1 1 2000", false},              // no era
+        {"1 1 +5", false},
+        {"1 1", false},
         {"1 1 2000 A.D.\r\r", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::string_view line = c.line;
-        const std::string buffer = std::string(line) + "1 2 3 4 5 6 7 8";
+        const std::string buffer = std::string(line) + "1 2 3 4 5 6 7 8 9";
         TCycleInput fast;
         ASSERT_EQ(ReadPlainDate(std::string_view(buffer).substr(0, line.size()), fast), c.taken);
         if (!c.taken)
             continue;
-        std::array<std::string_view, 4> words;
+        std::vector<std::string_view> words;
         std::string_view rest = line.substr(0, line.find('\r'));
-        for (std::string_view& word : words) {
+        while (!rest.empty()) {
             const std::size_t blank = std::min(rest.find_first_of(" \t"), rest.size());
-            word = rest.substr(0, blank);
+            words.push_back(rest.substr(0, blank));
             rest.remove_prefix(std::min(blank + 1, rest.size()));
         }
         TCycleInput general;
@@ -118,85 +142,6 @@ TEST(ReadPlainDate, takes_the_common_lines_and_reads_them_as_their_words_read) {
         EXPECT_EQ(fast.Day, general.Day);
         EXPECT_EQ(fast.Year, general.Year);
         EXPECT_EQ(fast.Era, general.Era);
-    }
-}
-
-TEST(ParseEra, accepts_both_spellings_in_any_case) {
-    for (const char* ad : {"A.D.", "a.d.", "AD", "ad", "Ad", "A.d."})
-        EXPECT_EQ(ParseEra(ad), erAD) << ad;
-    for (const char* bc : {"B.C.", "b.c.", "BC", "bc", "bC"})
-        EXPECT_EQ(ParseEra(bc), erBC) << bc;
-    for (const char* other : {"", "A.D", "AD.", "BCE", "CE", " AD"})
-        EXPECT_EQ(ParseEra(other), std::nullopt) << other;
-}
-
-} // namespace
-
-namespace {
-
-struct LongCountLine {
-    const char* name;
-    const char* in;
-    const char* out;
-    const char* error;
-};
-
-void PrintTo(const LongCountLine& l, std::ostream* os) {
-    *os << l.name;
-}
-
-// clang-format off
-const LongCountLine LongCountLines[] = {
-    {"first_day",          "0.0.0.0.0",        "6 17 3115 B.C.\n", ""},
-    {"spring_2000",        "12.19.8.4.2",      "3 21 2000 A.D.\n", ""},
-    {"last_day",           " 13.0.0.0.0\r",    "10 28 2011 A.D.\n", ""},
-    {"leading_zeros",      "012.19.08.04.02",  "3 21 2000 A.D.\n", ""},
-    {"blank_is_no_error",  "  ",               "\n", ""},
-    {"past_the_end",       "13.0.0.0.1",       "\n", "'13.0.0.0.1' is after 13.0.0.0.0, the last day of the Great Cycle"},
-    {"baktun_14",          "14.0.0.0.0",       "\n", "baktun 14 is out of range (0 to 13)"},
-    {"katun_20",           "1.20.0.0.0",       "\n", "katun 20 is out of range (0 to 19)"},
-    {"tun_20",             "1.0.20.0.0",       "\n", "tun 20 is out of range (0 to 19)"},
-    {"uinal_18",           "1.0.0.18.0",       "\n", "uinal 18 is out of range (0 to 17)"},
-    {"kin_20",             "1.0.0.0.20",       "\n", "kin 20 is out of range (0 to 19)"},
-    {"huge_digit",         "1.0.0.0.99999999999", "\n", "kin '99999999999' is out of range (0 to 19)"},
-    {"not_a_number",       "1.0.x.0.0",        "\n", "tun 'x' is not a number"},
-    {"signed_digit",       "1.0.0.-1.0",       "\n", "uinal '-1' is not a number"},
-    {"empty_digit",        "1..0.0.0",         "\n", "katun '' is not a number"},
-    {"four_digits",        "1.0.0.0",          "\n", "'1.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
-    {"six_digits",         "1.0.0.0.0.0",      "\n", "'1.0.0.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
-    {"two_words",          "1.0.0.0.0 x",      "\n", "expected one Long Count, found more than one field"},
-};
-// clang-format on
-
-class LongCountLineOf : public testing::TestWithParam<LongCountLine> {};
-
-TEST_P(LongCountLineOf, answers_with_the_date_or_an_empty_line) {
-    const LongCountLine& l = GetParam();
-    char buffer[MaxAnswerLength];
-    std::string error;
-    char* const end = AnswerLongCountLine(buffer, l.in, error);
-    EXPECT_EQ(std::string(buffer, end), l.out);
-    EXPECT_EQ(error, l.error);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, LongCountLineOf, testing::ValuesIn(LongCountLines),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The way back is exact: every day of the cycle, from its Long Count to its date and back.
-TEST(LongCount, is_the_exact_inverse_of_the_calculation_over_the_whole_cycle) {
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
-        const TCycleInput date = DateOfElapsed(elapsed);
-        const TCycleResult forward = CalculateCycle(date);
-        ASSERT_EQ(forward.Range, crInCycle) << elapsed;
-        ASSERT_EQ(forward.Elapsed, elapsed);
-        const std::string text = std::to_string(forward.Baktun) + "." +
-                                 std::to_string(forward.Katun) + "." + std::to_string(forward.Tun) +
-                                 "." + std::to_string(forward.Uinal) + "." +
-                                 std::to_string(forward.Kin);
-        std::string error;
-        const auto parsed = ParseLongCount(text, error);
-        ASSERT_TRUE(parsed) << text << ": " << error;
-        ASSERT_EQ(ElapsedOf(*parsed), elapsed);
     }
 }
 

@@ -6,7 +6,9 @@
 // on with the next while one waits on its own results; line by line it would find little else to
 // do.
 
-#include "BatchLine.h"
+#include "DateAnswer.h"
+#include "FastCycle.h"
+#include "PlainDateReader.h"
 
 #include <array>
 #include <cstddef>
@@ -21,7 +23,7 @@ public:
     static constexpr std::size_t Capacity = 32;
     // Room the answers of a full block need at most, besides twice the decimal separator for
     // each line.
-    static constexpr std::size_t MaxAnswersLength = Capacity * MaxAnswerLength;
+    static constexpr std::size_t MaxAnswersLength = Capacity * AnswerRoom;
 
     bool Empty() const { return size_ == 0; }
     bool Full() const { return size_ == Capacity; }
@@ -49,7 +51,7 @@ public:
         alignas(TCycleResult) std::byte storage[Capacity * sizeof(TCycleResult)];
         const auto results = reinterpret_cast<TCycleResult*>(storage);
         for (std::size_t i = 0; i < size_; ++i)
-            ::new (static_cast<void*>(results + i)) TCycleResult(CalculateCycle(inputs[i]));
+            ::new (static_cast<void*>(results + i)) TCycleResult(fast::CalculateCycle(inputs[i]));
         // The digits of each line's numbers made in place too, for the same reason.
         alignas(TLineDigits) std::byte digitStorage[Capacity * sizeof(TLineDigits)];
         const auto digits = reinterpret_cast<TLineDigits*>(digitStorage);
@@ -63,7 +65,7 @@ public:
                 continue;
             }
             // The general way, which also tells what is wrong
-            p = AnswerDateLineByWords(p, lines_[i], decimalSeparator, error);
+            p = AnswerRefusedDateLine(p, lines_[i], decimalSeparator, error);
             if (!error.empty())
                 onError(i, error);
         }

@@ -1,0 +1,187 @@
+#include "DateWords.h"
+
+#include "IntegerText.h"
+#include "MessageText.h"
+#include "ResultTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace vuzovazu {
+
+namespace {
+
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Splits on blanks into at most N words; N one more than wanted tells "too many" from "enough".
+// A carriage return before the newline (files written on Windows) is no part of the line.
+template <std::size_t N>
+std::size_t SplitWords(std::string_view line, std::array<std::string_view, N>& words) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    std::size_t count = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (count < N) {
+        while (p != end && IsBlank(*p))
+            ++p;
+        if (p == end)
+            break;
+        const char* const start = p;
+        while (p != end && !IsBlank(*p))
+            ++p;
+        words[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+    }
+    return count;
+}
+
+std::string FieldCountError(std::string_view expected, std::size_t found, std::size_t most) {
+    std::string error = "expected ";
+    error.append(expected).append(", found ");
+    if (found > most)
+        return error.append("more than ")
+            .append(most == 1 ? "one field" : std::to_string(most) + " fields");
+    return error.append(std::to_string(found)).append(found == 1 ? " field" : " fields");
+}
+
+struct TDigitPlace {
+    std::string_view name;
+    std::int32_t largest;
+};
+constexpr std::array<TDigitPlace, 5> DigitPlaces{
+    {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
+
+char* WriteText(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+} // namespace
+
+std::optional<TEra> ParseEra(std::string_view text) noexcept {
+    // Setting bit 5 lowers an ASCII letter and leaves "." as it is.
+    const auto lowered = [&](std::size_t i) { return char(text[i] | 0x20); };
+    if (text.size() == 2 || (text.size() == 4 && text[1] == '.' && text[3] == '.')) {
+        const std::size_t second = text.size() == 2 ? 1 : 2;
+        if (lowered(0) == 'a' && lowered(second) == 'd')
+            return erAD;
+        if (lowered(0) == 'b' && lowered(second) == 'c')
+            return erBC;
+    }
+    return std::nullopt;
+}
+
+bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
+                    std::string& error) {
+    std::int32_t* numbers[] = {&input.Month, &input.Day, &input.Year};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto value = TryStrToInt(words[i]);
+        if (!value) {
+            error = Quoted(words[i]) + " is not a valid integer value";
+            return false;
+        }
+        *numbers[i] = *value;
+    }
+    input.Era = erAD;
+    if (words.size() < 4)
+        return true;
+    const auto era = ParseEra(words[3]);
+    if (!era) {
+        error = Quoted(words[3]) + " is not an era (A.D., AD, B.C. or BC)";
+        return false;
+    }
+    input.Era = *era;
+    return true;
+}
+
+std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& error) {
+    std::array<std::int32_t, 5> digits{};
+    std::string_view rest = text;
+    for (std::size_t i = 0; i < DigitPlaces.size(); ++i) {
+        const std::size_t dot = rest.find('.');
+        if ((dot == std::string_view::npos) != (i + 1 == DigitPlaces.size())) {
+            error = Quoted(text) + " is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)";
+            return std::nullopt;
+        }
+        const std::string_view digit = rest.substr(0, dot);
+        rest.remove_prefix(dot == std::string_view::npos ? rest.size() : dot + 1);
+        const TDigitPlace& place = DigitPlaces[i];
+        const std::string range = " is out of range (0 to " + std::to_string(place.largest) + ")";
+        if (digit.empty() || digit.find_first_not_of("0123456789") != std::string_view::npos) {
+            error = std::string(place.name) + " " + Quoted(digit) + " is not a number";
+            return std::nullopt;
+        }
+        const std::size_t significant = std::min(digit.find_first_not_of('0'), digit.size());
+        if (digit.size() - significant > 2) { // no more digits than 99 has, leading zeros aside
+            error = std::string(place.name) + " " + Quoted(digit) + range;
+            return std::nullopt;
+        }
+        digits[i] =
+            *TryStrToInt(digit.substr(significant).empty() ? "0" : digit.substr(significant));
+        if (digits[i] > place.largest) {
+            error = std::string(place.name) + " " + std::to_string(digits[i]) + range;
+            return std::nullopt;
+        }
+    }
+    const TLongCount count{digits[0], digits[1], digits[2], digits[3], digits[4]};
+    if (ElapsedOf(count) > CycleLength) {
+        error = Quoted(text) + " is after 13.0.0.0.0, the last day of the Great Cycle";
+        return std::nullopt;
+    }
+    return count;
+}
+
+std::string DateText(const TCycleInput& date) {
+    return std::to_string(date.Month) + " " + std::to_string(date.Day) + " " +
+           std::to_string(date.Year) + (date.Era == erBC ? " B.C." : " A.D.");
+}
+
+char* AnswerDateWords(char* p, std::string_view line, std::string_view decimalSeparator,
+                      std::string& error) {
+    error.clear();
+    TCycleInput input;
+    std::array<std::string_view, 5> words;
+    const std::size_t count = SplitWords(line, words);
+    if (count < 3 || count > 4) {
+        if (count != 0) // a blank line is answered in kind and is no error
+            error = FieldCountError("MONTH DAY YEAR [ERA]", count, 4);
+        return WriteEmptyDateAnswer(p);
+    }
+    if (!ParseDateWords(std::span(words).first(count), input, error))
+        return WriteEmptyDateAnswer(p);
+    const TResultTexts texts = FormatResults(CalculateCycle(input), decimalSeparator);
+    for (const TResultFieldInfo& field : ResultFields) {
+        if (field.Field != ResultFields.front().Field)
+            *p++ = '\t';
+        p = WriteText(p, texts.*field.Text);
+    }
+    *p++ = '\n';
+    return p;
+}
+
+char* WriteEmptyDateAnswer(char* p) {
+    std::memset(p, '\t', ResultFieldCount - 1);
+    p += ResultFieldCount - 1;
+    *p++ = '\n';
+    return p;
+}
+
+char* AnswerLongCountLine(char* p, std::string_view line, std::string& error) {
+    error.clear();
+    std::array<std::string_view, 2> words;
+    const std::size_t count = SplitWords(line, words);
+    if (count > 1) {
+        error = FieldCountError("one Long Count", count, 1);
+    } else if (count == 1) {
+        if (const auto longCount = ParseLongCount(words[0], error))
+            p = WriteText(p, DateText(DateOfElapsed(ElapsedOf(*longCount))));
+    }
+    *p++ = '\n';
+    return p;
+}
+
+} // namespace vuzovazu

@@ -1,0 +1,60 @@
+#include "DateAnswer.h"
+
+#include "FastCycle.h"
+#include "PlainDateReader.h"
+
+#include <cstring>
+
+namespace vuzovazu {
+
+char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator) {
+    return WriteDateAnswer(p, result, LineDigitsOf(result, decimalSeparator), decimalSeparator);
+}
+
+char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& digits,
+                      std::string_view decimalSeparator) {
+    p = WriteResultLine(p, result, digits, decimalSeparator, '\t');
+    *p++ = '\n';
+    return p;
+}
+
+char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
+                            std::string& error) {
+    TCycleInput input;
+    if (ReadPlainDate(line, input)) {
+        error.clear();
+        return WriteDateAnswer(p, fast::CalculateCycle(input), decimalSeparator);
+    }
+    return AnswerRefusedDateLine(p, line, decimalSeparator, error);
+}
+
+[[gnu::noinline]] char* AnswerRefusedDateLine(char* p, std::string_view line,
+                                              std::string_view decimalSeparator,
+                                              std::string& error) {
+    return AnswerDateWords(p, line, decimalSeparator, error);
+}
+
+char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
+                     std::string& error) {
+    // The plain reader reads the first sixteen bytes and eight from the start of each number
+    // and of the era, which all start within the first seventeen: a line this long is never
+    // read past its end.
+    constexpr std::size_t neverReadPast = 17 + 8;
+    if (line.size() >= neverReadPast)
+        return AnswerDateLineInPlace(p, line, decimalSeparator, error);
+    char copy[neverReadPast + LineReadAhead] = {};
+    if (!line.empty())
+        std::memcpy(copy, line.data(), line.size());
+    return AnswerDateLineInPlace(p, std::string_view(copy, line.size()), decimalSeparator, error);
+}
+
+bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
+                      std::string& error) {
+    const std::size_t at = out.size();
+    out.resize(at + AnswerRoom + 2 * decimalSeparator.size());
+    char* const end = AnswerDateLine(out.data() + at, line, decimalSeparator, error);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return error.empty();
+}
+
+} // namespace vuzovazu

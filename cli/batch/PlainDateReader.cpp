@@ -1,0 +1,88 @@
+#include "PlainDateReader.h"
+
+#include "kernels/Kernels.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace vuzovazu {
+
+namespace {
+
+// The value of the one to eight digits at p. Reads the eight bytes from p, whatever the line's
+// length. All are converted at once (SIMD within a register): the digits moved to the top
+// bytes, most significant first, behind zeros; then each step joins neighbours with one
+// multiplication, tens and units in every byte pair, then hundreds in every four, then the
+// eight. No sum reaches the next field, so no field carries into another.
+std::uint32_t ShortNumberValue(const char* p, int length) {
+    std::uint64_t v = WordOf(p);
+    v = (v << (64 - 8 * length)) & 0x0f0f'0f0f'0f0f'0f0f; // '0' to '9' are 0x30 to 0x39
+    v = (v * (10 << 8 | 1)) >> 8 & 0x00ff'00ff'00ff'00ff;
+    v = (v * (100 << 16 | 1)) >> 16 & 0x0000'ffff'0000'ffff;
+    return static_cast<std::uint32_t>((v * (std::uint64_t{10000} << 32 | 1)) >> 32);
+}
+
+// Four bytes as a word, the first lowest.
+constexpr std::uint32_t Word(const char (&text)[5]) {
+    std::uint32_t word = 0;
+    for (unsigned i = 0; i < 4; ++i)
+        word |= std::uint32_t{static_cast<std::uint8_t>(text[i])} << (8 * i);
+    return word;
+}
+
+} // namespace
+
+bool ReadPlainDate(std::string_view line, TCycleInput& input) {
+    std::size_t length = line.size();
+    if (length != 0 && line[length - 1] == '\r')
+        --length;
+    if (length < std::string_view("1 1 1").size()) // also no text at all, whose pointer may be null
+        return false;
+    const char* const p = line.data();
+
+    // The three numbers are found at once from where the blanks are, with no branch on their
+    // lengths, which in a batch vary at random. Past the line's end the read-ahead may hold
+    // anything, so only the line's own bytes count.
+    auto [digits, blanks] = kernels::ClassifySixteen(p);
+    if (length < 16) {
+        const std::uint32_t inLine = (std::uint32_t{1} << length) - 1;
+        digits &= inLine;
+        blanks &= inLine;
+    }
+    const int first = std::countr_zero(blanks); // 32 when there is none
+    const std::uint32_t later = blanks & (blanks - 1);
+    const int second = std::countr_zero(later);
+    const int third = std::countr_zero(later & (later - 1));
+    // The year ends at the third blank, or with a line that has no era.
+    const bool hasEra = third < 16;
+    const int yearEnd = hasEra ? third : static_cast<int>(std::min<std::size_t>(length, 32));
+    const int lengths[3] = {first, second - first - 1, yearEnd - second - 1};
+    // Each of one to eight digits: every length less one below 8, or-ed together the same.
+    const auto shortNumbers =
+        unsigned(lengths[0] - 1) | unsigned(lengths[1] - 1) | unsigned(lengths[2] - 1);
+    const auto beforeYearEnd =
+        static_cast<std::uint32_t>((std::uint64_t{1} << std::min(yearEnd, 32)) - 1);
+    const bool numbers = yearEnd <= 16 && shortNumbers < 8 &&
+                         ((digits | blanks) & beforeYearEnd) == beforeYearEnd;
+
+    // The era, read as four bytes with the letters lowered (bit 5 set); a dot must be a dot.
+    const std::size_t eraStart = hasEra ? std::size_t(third) + 1 : length;
+    const std::size_t eraLength = length - std::min(eraStart, length);
+    const auto word = static_cast<std::uint32_t>(WordOf(p + std::min(eraStart, length)));
+    const std::uint32_t dotted = eraLength == 4 ? word | Word("\x20\0\x20\0") : 0;
+    const std::uint32_t letters = eraLength == 2 ? (word | Word("\x20\x20\0\0")) & 0xffff : 0;
+    const bool bc = dotted == Word("b.c.") || letters == Word("bc\0\0");
+    const bool ad = dotted == Word("a.d.") || letters == Word("ad\0\0") || !hasEra;
+    if (!numbers || !(ad || bc))
+        return false;
+
+    input.Month = static_cast<std::int32_t>(ShortNumberValue(p, lengths[0]));
+    input.Day = static_cast<std::int32_t>(ShortNumberValue(p + first + 1, lengths[1]));
+    input.Year = static_cast<std::int32_t>(ShortNumberValue(p + second + 1, lengths[2]));
+    input.Era = bc ? erBC : erAD;
+    return true;
+}
+
+} // namespace vuzovazu

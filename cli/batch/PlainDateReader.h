@@ -1,0 +1,26 @@
+#pragma once
+
+// The batch engine's reader for the date lines scripts write: three plain numbers and an
+// optional era, one blank between them. Any other line is left to the general reader of the
+// tool's grammar (DateWords.h), which reads it to the same date or names what is wrong.
+
+#include "Cycle.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace vuzovazu {
+
+// Bytes past the end of a line that ReadPlainDate may read: the start of the line is read
+// sixteen bytes at once and its numbers eight bytes at a time, without minding where the line
+// ends. What the bytes hold never changes the answer.
+inline constexpr std::size_t LineReadAhead = 16;
+
+// Takes "MONTH DAY YEAR" and "MONTH DAY YEAR ERA" where each number has one to eight digits
+// and no sign, one blank (space or tab) stands between fields, the three numbers and their
+// blanks lie within the first sixteen bytes, ERA is any spelling ParseEra takes ("A.D.", "AD",
+// "B.C.", "BC", in any case), and nothing follows but a carriage return. False for every other
+// line. The line must be followed by LineReadAhead readable bytes.
+bool ReadPlainDate(std::string_view line, TCycleInput& input);
+
+} // namespace vuzovazu

@@ -1,0 +1,90 @@
+#include "DateWords.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace vuzovazu;
+
+namespace {
+
+TEST(ParseEra, accepts_both_spellings_in_any_case) {
+    for (const char* ad : {"A.D.", "a.d.", "AD", "ad", "Ad", "A.d."})
+        EXPECT_EQ(ParseEra(ad), erAD) << ad;
+    for (const char* bc : {"B.C.", "b.c.", "BC", "bc", "bC"})
+        EXPECT_EQ(ParseEra(bc), erBC) << bc;
+    for (const char* other : {"", "A.D", "AD.", "BCE", "CE", " AD"})
+        EXPECT_EQ(ParseEra(other), std::nullopt) << other;
+}
+
+} // namespace
+
+namespace {
+
+struct LongCountLine {
+    const char* name;
+    const char* in;
+    const char* out;
+    const char* error;
+};
+
+void PrintTo(const LongCountLine& l, std::ostream* os) {
+    *os << l.name;
+}
+
+// clang-format off
+const LongCountLine LongCountLines[] = {
+    {"first_day",          "0.0.0.0.0",        "6 17 3115 B.C.\n", ""},
+    {"spring_2000",        "12.19.8.4.2",      "3 21 2000 A.D.\n", ""},
+    {"last_day",           " 13.0.0.0.0\r",    "10 28 2011 A.D.\n", ""},
+    {"leading_zeros",      "012.19.08.04.02",  "3 21 2000 A.D.\n", ""},
+    {"blank_is_no_error",  "  ",               "\n", ""},
+    {"past_the_end",       "13.0.0.0.1",       "\n", "'13.0.0.0.1' is after 13.0.0.0.0, the last day of the Great Cycle"},
+    {"baktun_14",          "14.0.0.0.0",       "\n", "baktun 14 is out of range (0 to 13)"},
+    {"katun_20",           "1.20.0.0.0",       "\n", "katun 20 is out of range (0 to 19)"},
+    {"tun_20",             "1.0.20.0.0",       "\n", "tun 20 is out of range (0 to 19)"},
+    {"uinal_18",           "1.0.0.18.0",       "\n", "uinal 18 is out of range (0 to 17)"},
+    {"kin_20",             "1.0.0.0.20",       "\n", "kin 20 is out of range (0 to 19)"},
+    {"huge_digit",         "1.0.0.0.99999999999", "\n", "kin '99999999999' is out of range (0 to 19)"},
+    {"not_a_number",       "1.0.x.0.0",        "\n", "tun 'x' is not a number"},
+    {"signed_digit",       "1.0.0.-1.0",       "\n", "uinal '-1' is not a number"},
+    {"empty_digit",        "1..0.0.0",         "\n", "katun '' is not a number"},
+    {"four_digits",        "1.0.0.0",          "\n", "'1.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
+    {"six_digits",         "1.0.0.0.0.0",      "\n", "'1.0.0.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
+    {"two_words",          "1.0.0.0.0 x",      "\n", "expected one Long Count, found more than one field"},
+};
+// clang-format on
+
+class LongCountLineOf : public testing::TestWithParam<LongCountLine> {};
+
+TEST_P(LongCountLineOf, answers_with_the_date_or_an_empty_line) {
+    const LongCountLine& l = GetParam();
+    char buffer[MaxAnswerLength];
+    std::string error;
+    char* const end = AnswerLongCountLine(buffer, l.in, error);
+    EXPECT_EQ(std::string(buffer, end), l.out);
+    EXPECT_EQ(error, l.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LongCountLineOf, testing::ValuesIn(LongCountLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The way back is exact: every day of the cycle, from its Long Count to its date and back.
+TEST(LongCount, is_the_exact_inverse_of_the_calculation_over_the_whole_cycle) {
+    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+        const TCycleInput date = DateOfElapsed(elapsed);
+        const TCycleResult forward = CalculateCycle(date);
+        ASSERT_EQ(forward.Range, crInCycle) << elapsed;
+        ASSERT_EQ(forward.Elapsed, elapsed);
+        const std::string text = std::to_string(forward.Baktun) + "." +
+                                 std::to_string(forward.Katun) + "." + std::to_string(forward.Tun) +
+                                 "." + std::to_string(forward.Uinal) + "." +
+                                 std::to_string(forward.Kin);
+        std::string error;
+        const auto parsed = ParseLongCount(text, error);
+        ASSERT_TRUE(parsed) << text << ": " << error;
+        ASSERT_EQ(ElapsedOf(*parsed), elapsed);
+    }
+}
+
+} // namespace
