@@ -1,40 +1,69 @@
 #!/usr/bin/env bash
 # Dates per second through the real tool, next to the floor: a program that only reads the
 # same lines, parses their three integers and writes lines of the tool's average length.
-#   bench/batch_throughput.sh BUILD_DIR [N]      (BUILD_DIR: a release build)
+# The input is shaped as scripts write it: every documented spelling of the era, and lines
+# without one; each spelling is measured on its own and all of them mixed.
+#   bench/batch_throughput.sh BUILD_DIR [N] [OTHER_BUILD_DIR ...]
+# BUILD_DIR is a release build; the tool of each OTHER_BUILD_DIR (a portable-kernel build,
+# an older commit) is measured in the same turns, against the same floor.
 set -eu
 build=$1
 n=${2:-5000000}
-tool=$build/cli/vuzovazu-cycle
+shift $(( $# >= 2 ? 2 : 1 ))
+tools=("$build/cli/vuzovazu-cycle")
+for other in "$@"; do tools+=("$other/cli/vuzovazu-cycle"); done
 floor=$build/bench/batch_floor
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-awk -v n="$n" 'BEGIN { srand(7); for (i = 0; i < n; i++)
-    printf "%d %d %d %s\n", 1 + int(rand() * 12), 1 + int(rand() * 28), 1 + int(rand() * 3000),
-           (rand() < 0.25 ? "B.C." : "A.D.") }' >"$work/dates"
-LC_ALL=C "$tool" --batch <"$work/dates" >"$work/answers"
-length=$(( $(wc -c <"$work/answers") / n ))
-echo "$n random dates; average answer $length bytes"
+
+# spelling name, then the A.D. and B.C. words ("-" for none)
+spellings=("A.D. A.D. B.C." "AD AD BC" "a.d. a.d. b.c." "none - -" "mixed")
+write_dates() { # NAME AD BC
+    awk -v n="$n" -v name="$1" -v ad="$2" -v bc="$3" 'BEGIN { srand(7)
+        split("A.D. AD a.d. ad Ad - B.C. BC b.c. bc bC BC", eras, " ")
+        for (i = 0; i < n; i++) {
+            isbc = rand() < 0.25
+            if (name == "mixed") { k = 1 + int(rand() * 6); era = eras[k + 6 * isbc]
+                if (k == 6 && !isbc) era = "-" }
+            else era = isbc ? bc : ad
+            printf "%d %d %d%s\n", 1 + int(rand() * 12), 1 + int(rand() * 28),
+                   1 + int(rand() * 3000), era == "-" ? "" : " " era } }'
+}
 
 # One run through a pipe, as a script would read it, in seconds.
 timed() {
-    local start end
+    local input=$1 start end
+    shift
     start=$(date +%s.%N)
-    "$@" <"$work/dates" 2>/dev/null | cat >/dev/null
+    "$@" <"$input" 2>/dev/null | cat >/dev/null
     end=$(date +%s.%N)
     echo "$end - $start" | bc -l
 }
-# The tool and the floor take turns, seven runs each, and each keeps its fastest: on a shared
-# machine the load changes from second to second, and runs one after the other would meet
-# different loads.
-tool_time="" floor_time=""
-for run in 1 2 3 4 5 6 7; do
-    t=$(LC_ALL=C timed "$tool" --batch)
-    if [ -z "$tool_time" ] || [ "$(echo "$t < $tool_time" | bc -l)" = 1 ]; then tool_time=$t; fi
-    t=$(timed "$floor" "$length")
-    if [ -z "$floor_time" ] || [ "$(echo "$t < $floor_time" | bc -l)" = 1 ]; then floor_time=$t; fi
+faster() { [ -z "$1" ] || [ "$(echo "$2 < $1" | bc -l)" = 1 ]; }
+
+echo "$n random dates per spelling; best of 7 turns; tool / floor through a pipe"
+for spelling in "${spellings[@]}"; do
+    read -r name ad bc <<<"$spelling"
+    write_dates "$name" "${ad:-}" "${bc:-}" >"$work/dates"
+    LC_ALL=C "${tools[0]}" --batch <"$work/dates" >"$work/answers"
+    length=$(( $(wc -c <"$work/answers") / n ))
+    # The tools and the floor take turns and each keeps its fastest: on a shared machine the
+    # load changes from second to second, and runs one after the other would meet different
+    # loads.
+    floor_time=""
+    times=()
+    for run in 1 2 3 4 5 6 7; do
+        for i in "${!tools[@]}"; do
+            t=$(LC_ALL=C timed "$work/dates" "${tools[$i]}" --batch)
+            if faster "${times[$i]:-}" "$t"; then times[$i]=$t; fi
+        done
+        t=$(timed "$work/dates" "$floor" "$length")
+        if faster "$floor_time" "$t"; then floor_time=$t; fi
+    done
+    line=$(printf '%-6s floor %5.2f M/s' "$name" "$(echo "$n / $floor_time / 1000000" | bc -l)")
+    for i in "${!tools[@]}"; do
+        line+=$(awk -v n="$n" -v t="${times[$i]}" -v f="$floor_time" -v k="$i" 'BEGIN {
+            printf " | tool%s %5.2f M/s = %.2f x floor", k ? k : "", n / t / 1e6, t / f }')
+    done
+    echo "$line"
 done
-awk -v n="$n" -v t="$tool_time" -v f="$floor_time" 'BEGIN {
-    printf "tool:  %.3f s = %.2f million dates/s\n", t, n / t / 1e6
-    printf "floor: %.3f s = %.2f million dates/s\n", f, n / f / 1e6
-    printf "tool / floor = %.2f\n", t / f }'

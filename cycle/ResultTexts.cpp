@@ -11,8 +11,9 @@ namespace {
 
 // A kin count grouped by commas; the sign, which no calculation gives, stays in front.
 std::string KinText(std::int64_t count) {
-    const std::string digits = std::to_string(count < 0 ? -count : count);
-    return (count < 0 ? "-" : "") + GroupThousands(digits);
+    std::string text = count < 0 ? "-" : "";
+    text += GroupThousands(std::to_string(count < 0 ? -count : count));
+    return text;
 }
 
 std::string LongCountText(const TCycleResult& r) {

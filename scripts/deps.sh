@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, but only those that
-# are missing. Installing needs root: run as root, or with sudo available.
+# Installs the Debian packages a task needs, but only those that are missing:
+#   deps.sh run build        what starting the program from source needs
+#   deps.sh run build test   and everything the tests, fuzzers and packaging need
+# Installing needs root: run as root, or with sudo available.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+# What the program needs to run: the Qt libraries come with the build group's headers, the
+# desktop opener, and a font with the metrics the windows were laid out for.
+run=(xdg-utils fonts-liberation fonts-dejavu-core)
+# What building the program and the command-line tool needs.
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev librsvg2-bin)
+# What the tests, benchmarks, fuzzers and the Debian package need: test libraries, a private
+# X server with input and accessibility tools, a window manager, clang's libFuzzer, locales,
+# and Debian's packaging tools.
+test=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
-    locales xvfb xauth xdotool imagemagick xdg-utils bc fonts-dejavu-core fonts-liberation
-    librsvg2-bin xclip x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    openbox
+    locales xvfb xauth xdotool imagemagick bc xclip x11-utils
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc
 )
+
+[ $# -gt 0 ] || set -- run build test
+packages=()
+for group in "$@"; do
+    case $group in
+    run) packages+=("${run[@]}") ;;
+    build) packages+=("${build[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    *) echo "deps.sh: unknown group '$group' (run, build or test)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

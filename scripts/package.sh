@@ -3,7 +3,7 @@
 # copy of the source under build/package, and prints the path of the .deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh run build test
 out=build/package
 rm -rf "$out"
 mkdir -p "$out/vuzovazu"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset and starts the calculator.
+# Installs what running and building need, if missing, builds the program (no tests or
+# benchmarks) and starts the calculator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-exec build/release/app/vuzovazu "$@"
+bash scripts/deps.sh run build
+cmake --preset program >/dev/null
+cmake --build --preset program
+exec build/program/app/vuzovazu "$@"

@@ -166,21 +166,21 @@ char* WriteTzolkin(char* p, const TCycleResult& r) {
     return p + day.length;
 }
 
-bool Within(std::int32_t value, std::int32_t low, std::int32_t high) {
-    return static_cast<std::uint32_t>(value - low) <= static_cast<std::uint32_t>(high - low);
-}
-
-// Every number of the result in the ranges the writers above take. All of them hold for any
-// calculated result inside the cycle; the test is one pass of comparisons without branches.
+// Every number of the result in the ranges the writers above take, which every calculated
+// result inside the cycle is. Each bound is a power of two, so that one comparison of the
+// numbers or-ed together tests them all; unsigned, so that a negative number fails too.
 bool WritableHere(const TCycleResult& r) {
-    constexpr std::int32_t kinDigits = 10'000'000;
-    return (r.Range == crInCycle) & Within(r.Elapsed, 0, kinDigits - 1) &
-           Within(r.Remaining, 0, kinDigits - 1) & Within(r.Baktun, 0, SmallDigits - 1) &
-           Within(r.Katun, 0, SmallDigits - 1) & Within(r.Tun, 0, SmallDigits - 1) &
-           Within(r.Uinal, 0, SmallDigits - 1) & Within(r.Kin, 0, SmallDigits - 1) &
-           Within(r.TzolkinNumber, 1, TzolkinNumbers) & Within(r.DayNameIndex, 0, DayNames - 1) &
-           Within(r.HarmonicDivisor, 0, kinDigits - 1) & Within(r.HarmonicCount, 0, 999) &
-           Within(r.HarmonicParts, 0, 999);
+    const auto u = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    constexpr std::uint32_t kinBound = 1u << 23; // kin counts of up to seven digits
+    static_assert(kinBound > CycleLength && kinBound < 10'000'000);
+    static_assert(std::has_single_bit(unsigned(SmallDigits)));
+    const bool counts = (u(r.Elapsed) | u(r.Remaining) | u(r.HarmonicDivisor)) < kinBound;
+    const bool digits = (u(r.Baktun) | u(r.Katun) | u(r.Tun) | u(r.Uinal) | u(r.Kin)) <
+                        u(SmallDigits);
+    const bool fraction = (u(r.HarmonicCount) | u(r.HarmonicParts)) < 512; // up to three digits
+    const bool tzolkin =
+        (u(r.TzolkinNumber - 1) < u(TzolkinNumbers)) & (u(r.DayNameIndex) < u(DayNames));
+    return (r.Range == crInCycle) & counts & digits & fraction & tzolkin;
 }
 
 // Results no calculation gives, and separators of more than one byte: the plain formatter's

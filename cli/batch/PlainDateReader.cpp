@@ -44,19 +44,15 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
 
     // The three numbers are found at once from where the blanks are, with no branch on their
     // lengths, which in a batch vary at random. Past the line's end the read-ahead may hold
-    // anything, so only the line's own bytes count.
-    auto [digits, blanks] = kernels::ClassifySixteen(p);
-    if (length < 16) {
-        const std::uint32_t inLine = (std::uint32_t{1} << length) - 1;
-        digits &= inLine;
-        blanks &= inLine;
-    }
+    // anything: a blank found there makes a number too long or a length negative, which the
+    // test of the lengths refuses, and the era's blank must lie inside the line.
+    const auto [digits, blanks] = kernels::ClassifySixteen(p);
     const int first = std::countr_zero(blanks); // 32 when there is none
     const std::uint32_t later = blanks & (blanks - 1);
     const int second = std::countr_zero(later);
     const int third = std::countr_zero(later & (later - 1));
     // The year ends at the third blank, or with a line that has no era.
-    const bool hasEra = third < 16;
+    const bool hasEra = std::size_t(third) < std::min<std::size_t>(length, 16);
     const int yearEnd = hasEra ? third : static_cast<int>(std::min<std::size_t>(length, 32));
     const int lengths[3] = {first, second - first - 1, yearEnd - second - 1};
     // Each of one to eight digits: every length less one below 8, or-ed together the same.
@@ -64,8 +60,8 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
         unsigned(lengths[0] - 1) | unsigned(lengths[1] - 1) | unsigned(lengths[2] - 1);
     const auto beforeYearEnd =
         static_cast<std::uint32_t>((std::uint64_t{1} << std::min(yearEnd, 32)) - 1);
-    const bool numbers = yearEnd <= 16 && shortNumbers < 8 &&
-                         ((digits | blanks) & beforeYearEnd) == beforeYearEnd;
+    const bool numbers = (yearEnd <= 16) & (shortNumbers < 8) &
+                         (((digits | blanks) & beforeYearEnd) == beforeYearEnd);
 
     // The era, read as four bytes with the letters lowered (bit 5 set); a dot must be a dot.
     const std::size_t eraStart = hasEra ? std::size_t(third) + 1 : length;
@@ -73,9 +69,9 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     const auto word = static_cast<std::uint32_t>(WordOf(p + std::min(eraStart, length)));
     const std::uint32_t dotted = eraLength == 4 ? word | Word("\x20\0\x20\0") : 0;
     const std::uint32_t letters = eraLength == 2 ? (word | Word("\x20\x20\0\0")) & 0xffff : 0;
-    const bool bc = dotted == Word("b.c.") || letters == Word("bc\0\0");
-    const bool ad = dotted == Word("a.d.") || letters == Word("ad\0\0") || !hasEra;
-    if (!numbers || !(ad || bc))
+    const bool bc = (dotted == Word("b.c.")) | (letters == Word("bc\0\0"));
+    const bool ad = (dotted == Word("a.d.")) | (letters == Word("ad\0\0")) | !hasEra;
+    if (!(numbers & (ad | bc)))
         return false;
 
     input.Month = static_cast<std::int32_t>(ShortNumberValue(p, lengths[0]));

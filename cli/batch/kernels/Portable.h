@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace vuzovazu {
 
@@ -41,12 +42,15 @@ constexpr std::uint64_t EightDigits(std::uint32_t value) {
 }
 static_assert(EightDigits(12'345'678) == 0x3837'3635'3433'3231);
 
-// Eight bytes as one word, the first byte lowest, whatever the machine's byte order; a
-// compiler makes this one load on a little-endian machine.
+// Eight bytes as one word, the first byte lowest, whatever the machine's byte order.
 inline std::uint64_t WordOf(const char* p) {
     std::uint64_t word = 0;
-    for (unsigned i = 0; i < 8; ++i)
-        word |= std::uint64_t{static_cast<std::uint8_t>(p[i])} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, p, sizeof word);
+    } else {
+        for (unsigned i = 0; i < 8; ++i)
+            word |= std::uint64_t{static_cast<std::uint8_t>(p[i])} << (8 * i);
+    }
     return word;
 }
 
