@@ -1,9 +1,11 @@
 // Any line: the answer is one line of seven fields; it is the empty answer exactly when the
-// line is not a date (or is blank), and otherwise the calculator's own seven texts, whose
-// numbers agree with each other.
+// line is not a date (or is blank), and otherwise the plain calculation's and formatter's seven
+// texts, whose numbers agree with each other. The line goes through the batch engine's reader,
+// calculation and writer, which share no code with the plain ones.
 
 #include "DateAnswer.h"
 #include "IntegerText.h"
+#include "ResultTexts.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -37,9 +37,9 @@ char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view dec
 char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
                      std::string& error) {
     // The plain reader reads the first sixteen bytes and eight from the start of each number
-    // and of the era, which all start within the first seventeen: a line this long is never
-    // read past its end.
-    constexpr std::size_t neverReadPast = 17 + 8;
+    // and of the era, which it reads only where they start within the first seventeen bytes:
+    // a line this long is never read past its end.
+    constexpr std::size_t neverReadPast = 16 + 8;
     if (line.size() >= neverReadPast)
         return AnswerDateLineInPlace(p, line, decimalSeparator, error);
     char copy[neverReadPast + LineReadAhead] = {};

@@ -1,10 +1,9 @@
 #pragma once
 
 // Date lines answered a block at a time: every line of the block read, then every one
-// calculated, then the digits of every line's numbers made, then every answer written. The work of
-// one line never waits for the line before, and with the lines side by side the processor carries
-// on with the next while one waits on its own results; line by line it would find little else to
-// do.
+// calculated, then the digits of every line's numbers made, then every answer written. The
+// work of one line never waits for the line before, so out-of-order execution can overlap the
+// long dependency chains of many lines; line by line, each line's chain would stand alone.
 
 #include "DateAnswer.h"
 #include "FastCycle.h"
@@ -35,9 +34,9 @@ public:
 
     // Writes the answers in the order the lines came, calls onError(index, error) for each
     // line that could not be read, index counting from 0 in the block, and leaves the block
-    // empty. Everything it calls is put inline, across files too in a release build: the calls
-    // for each line, to the reader, the calculation and the writers, cost a good part of what
-    // the line costs.
+    // empty. Everything it calls is put inline, across files too in a release build (link-time
+    // optimisation): the calls for each line, to the reader, the calculation and the writer,
+    // would cost a good part of what the line costs.
     template <typename OnError>
     [[gnu::flatten]] char* Answer(char* p, std::string_view decimalSeparator, std::string& error,
                                   OnError&& onError) {
@@ -46,7 +45,8 @@ public:
         for (std::size_t i = 0; i < size_; ++i)
             plain[i] = ReadPlainDate(lines_[i], inputs[i]);
         // Each result made where it is kept, not copied there: a copy would read the result in
-        // wider pieces than it was just written in, and wait for every store to land first.
+        // wider pieces than it was just written in, which store-to-load forwarding cannot serve,
+        // and stall until every store has reached the cache.
         // The storage is not cleared beforehand; every result is written before it is read.
         alignas(TCycleResult) std::byte storage[Capacity * sizeof(TCycleResult)];
         const auto results = reinterpret_cast<TCycleResult*>(storage);

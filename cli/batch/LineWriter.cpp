@@ -178,9 +178,8 @@ bool WritableHere(const TCycleResult& r) {
     const bool digits = (u(r.Baktun) | u(r.Katun) | u(r.Tun) | u(r.Uinal) | u(r.Kin)) <
                         u(SmallDigits);
     const bool fraction = (u(r.HarmonicCount) | u(r.HarmonicParts)) < 512; // up to three digits
-    const bool tzolkin =
-        (u(r.TzolkinNumber - 1) < u(TzolkinNumbers)) & (u(r.DayNameIndex) < u(DayNames));
-    return (r.Range == crInCycle) & counts & digits & fraction & tzolkin;
+    const bool tzolkin = u(r.TzolkinNumber - 1) < u(TzolkinNumbers) && u(r.DayNameIndex) < u(DayNames);
+    return r.Range == crInCycle && counts && digits && fraction && tzolkin;
 }
 
 // Results no calculation gives, and separators of more than one byte: the plain formatter's

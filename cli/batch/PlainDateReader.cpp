@@ -60,18 +60,20 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
         unsigned(lengths[0] - 1) | unsigned(lengths[1] - 1) | unsigned(lengths[2] - 1);
     const auto beforeYearEnd =
         static_cast<std::uint32_t>((std::uint64_t{1} << std::min(yearEnd, 32)) - 1);
-    const bool numbers = (yearEnd <= 16) & (shortNumbers < 8) &
-                         (((digits | blanks) & beforeYearEnd) == beforeYearEnd);
+    const bool numbers = yearEnd <= 16 && shortNumbers < 8 &&
+                         ((digits | blanks) & beforeYearEnd) == beforeYearEnd;
 
     // The era, read as four bytes with the letters lowered (bit 5 set); a dot must be a dot.
     const std::size_t eraStart = hasEra ? std::size_t(third) + 1 : length;
     const std::size_t eraLength = length - std::min(eraStart, length);
-    const auto word = static_cast<std::uint32_t>(WordOf(p + std::min(eraStart, length)));
+    // Without an era the word is not looked at, but it is read all the same, from where the
+    // reads above already reach.
+    const auto word = static_cast<std::uint32_t>(WordOf(p + std::min<std::size_t>(eraStart, 16)));
     const std::uint32_t dotted = eraLength == 4 ? word | Word("\x20\0\x20\0") : 0;
     const std::uint32_t letters = eraLength == 2 ? (word | Word("\x20\x20\0\0")) & 0xffff : 0;
-    const bool bc = (dotted == Word("b.c.")) | (letters == Word("bc\0\0"));
-    const bool ad = (dotted == Word("a.d.")) | (letters == Word("ad\0\0")) | !hasEra;
-    if (!(numbers & (ad | bc)))
+    const bool bc = dotted == Word("b.c.") || letters == Word("bc\0\0");
+    const bool ad = dotted == Word("a.d.") || letters == Word("ad\0\0") || !hasEra;
+    if (!numbers || !(ad || bc))
         return false;
 
     input.Month = static_cast<std::int32_t>(ShortNumberValue(p, lengths[0]));

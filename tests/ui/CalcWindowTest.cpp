@@ -82,6 +82,7 @@ private slots:
     void tab_order_follows_the_date_then_the_buttons();
     void result_fields_take_the_focus_on_a_click_only();
     void enter_presses_the_focused_button();
+    void result_captions_are_the_tools_captions();
     void result_fields_are_named_for_screen_readers();
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
@@ -320,6 +321,21 @@ void CalcWindowTest::enter_presses_the_focused_button() {
     w.CalcBtn->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.CalcBtn, Qt::Key_Return);
     QCOMPARE(w.Result(rfGreatCycle), QStringLiteral("12.19.8.4.2"));
+}
+
+// The window's captions are the ones the command-line tool prints beside the same texts.
+void CalcWindowTest::result_captions_are_the_tools_captions() {
+    CalcWindow w;
+    for (const TResultFieldInfo& info : ResultFields) {
+        const char* const label = test::ControlOf(info.Field).label;
+        if (*label == '\0') {
+            QVERIFY(info.Caption.empty());
+            continue;
+        }
+        const auto* l = w.window.findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), QString::fromLatin1(info.Caption.data(), qsizetype(info.Caption.size())));
+    }
 }
 
 void CalcWindowTest::result_fields_are_named_for_screen_readers() {

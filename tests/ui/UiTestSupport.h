@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstdlib>
+
 namespace vuzovazu::test {
 
 struct Message {
@@ -40,13 +42,31 @@ private:
     TApplication::MessageSink previous_;
 };
 
-// What the calculator window shows in its seven result fields, in the order of TResultTexts.
+// The control that shows each result field, and the label that names it (none for a per
+// cent, which stands beside its count).
+struct ResultControl {
+    TResultField field;
+    const char* control;
+    const char* label;
+};
+inline constexpr ResultControl ResultControls[] = {
+    {rfGreatCycle, "jMayan", "Label5"},  {rfElapsedKin, "KinDays", "Label4"},
+    {rfElapsedPercent, "KinLbl1", ""},   {rfRemainingKin, "KinLeft", "Label8"},
+    {rfRemainingPercent, "KinLbl2", ""}, {rfHarmonic, "Harmonic", "Label6"},
+    {rfTzolkin, "Tzolkin", "Label10"}};
+
+inline const ResultControl& ControlOf(TResultField field) {
+    for (const ResultControl& c : ResultControls)
+        if (c.field == field)
+            return c;
+    std::abort();
+}
+
+// What the calculator window shows in its seven result fields, in the order of ResultFields.
 inline QStringList ShownResults(const QWidget& window) {
-    static const char* const names[] = {"jMayan",  "KinDays",  "KinLbl1", "KinLeft",
-                                        "KinLbl2", "Harmonic", "Tzolkin"};
     QStringList shown;
-    for (const char* name : names) {
-        const QWidget* field = window.findChild<QWidget*>(name);
+    for (const TResultFieldInfo& info : ResultFields) {
+        const QWidget* field = window.findChild<QWidget*>(ControlOf(info.Field).control);
         if (const auto* edit = qobject_cast<const QLineEdit*>(field))
             shown << edit->text();
         else
@@ -59,8 +79,8 @@ inline QStringList ShownResults(const QWidget& window) {
 inline QStringList CoreResults(const TCycleInput& input) {
     const TResultTexts texts = FormatResults(CalculateCycle(input));
     QStringList all;
-    for (std::size_t f = 0; f < ResultFieldCount; ++f)
-        all << QString::fromStdString(FieldText(texts, TResultField(f)));
+    for (const TResultFieldInfo& info : ResultFields)
+        all << QString::fromStdString(texts.*info.Text);
     return all;
 }
 

@@ -45,6 +45,10 @@ const Line Lines[] = {
     {"ends_after_a_blank", "684 684 ",       "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
     {"eight_digits",    "00000001 1 2000 A.D.", "12.19.8.0.2\t1,867,682\t99.76934%\t4,318\t0.23066%\tnone\t11  Ik (Wind)\n", ""},
     {"short_line",      "1 1 1 A.D.",        "7.17.19.16.3\t1,137,563\t60.76725%\t734,437\t39.23275%\tnone\t11  Akbal (Night, House)\n", ""},
+    // Long enough to be read where it lies, with no read-ahead after it: nothing past its end
+    // may be read, also where the era would start.
+    {"long_without_era", "1 1 200000000000000000000", "\t\t\t\t\t\t\n", "'200000000000000000000' is not a valid integer value"},
+    {"long_without_third_blank", "123456789012 1234567890123", "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
     {"shorter_than_a_word", "1 1 1",         "7.17.19.16.3\t1,137,563\t60.76725%\t734,437\t39.23275%\tnone\t11  Akbal (Night, House)\n", ""},
 };
 // clang-format on
