@@ -21,6 +21,9 @@ test=(
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc
 )
 
+# A 32-bit x86 compiler, for the batch engine's SSE2 kernels on their other target.
+[ "$(dpkg --print-architecture)" = amd64 ] && test+=(g++-multilib)
+
 [ $# -gt 0 ] || set -- run build test
 packages=()
 for group in "$@"; do
