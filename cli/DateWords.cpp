@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace vuzovazu {
@@ -135,23 +136,84 @@ std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& err
     return count;
 }
 
+bool LooksLikeIsoDate(std::string_view text) noexcept {
+    // [sign] digits "-" digit digit "-" digit digit
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    const std::size_t yearDigits = text.find('-');
+    if (yearDigits == 0 || yearDigits == std::string_view::npos ||
+        text.size() != yearDigits + 6 || text[yearDigits + 3] != '-')
+        return false;
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(text.substr(0, yearDigits)) && digits(text.substr(yearDigits + 1, 2)) &&
+           digits(text.substr(yearDigits + 4, 2));
+}
+
+bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error) {
+    if (!LooksLikeIsoDate(text)) {
+        error = Quoted(text) + " is not a date (YYYY-MM-DD)";
+        return false;
+    }
+    const std::size_t yearEnd = text.find('-', 1);
+    const std::string_view yearText = text.substr(0, yearEnd);
+    const std::int64_t month = std::stoi(std::string(text.substr(yearEnd + 1, 2)));
+    const std::int64_t day = std::stoi(std::string(text.substr(yearEnd + 4, 2)));
+    const auto year = TryStrToInt(yearText.front() == '+' ? yearText.substr(1) : yearText);
+    // Nine digits at most, so that every year is a year of the fields, either era.
+    if (!year || *year > 999'999'999 || *year < -999'999'999) {
+        error = Quoted(text) + ": the year has more than nine digits";
+        return false;
+    }
+    const bool leap = *year % 4 == 0 && (*year % 100 != 0 || *year % 400 == 0);
+    constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 ||
+        day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        error = Quoted(text) + " is not a day of the calendar";
+        return false;
+    }
+    input.Month = static_cast<std::int32_t>(month);
+    input.Day = static_cast<std::int32_t>(day);
+    input.Era = *year <= 0 ? erBC : erAD;
+    input.Year = *year <= 0 ? 1 - *year : *year;
+    return true;
+}
+
+std::string IsoDateText(std::int64_t dayNumber) {
+    const TCivilDate date = GregorianDate(dayNumber);
+    char text[40];
+    const std::int64_t year = date.Year;
+    // Years outside 0 to 9999 carry a sign, as ISO 8601 writes expanded years.
+    std::snprintf(text, sizeof text, "%s%04lld-%02d-%02d",
+                  year < 0 ? "-" : year > 9999 ? "+" : "",
+                  static_cast<long long>(year < 0 ? -year : year), date.Month, date.Day);
+    return text;
+}
+
 std::string DateText(const TCycleInput& date) {
     return std::to_string(date.Month) + " " + std::to_string(date.Day) + " " +
            std::to_string(date.Year) + (date.Era == erBC ? " B.C." : " A.D.");
 }
 
-char* AnswerDateWords(char* p, std::string_view line, std::string_view decimalSeparator,
-                      std::string& error) {
+bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error) {
     error.clear();
-    TCycleInput input;
     std::array<std::string_view, 5> words;
     const std::size_t count = SplitWords(line, words);
+    if (count == 1 && LooksLikeIsoDate(words[0]))
+        return ParseIsoDate(words[0], input, error);
     if (count < 3 || count > 4) {
         if (count != 0) // a blank line is answered in kind and is no error
-            error = FieldCountError("MONTH DAY YEAR [ERA]", count, 4);
-        return WriteEmptyDateAnswer(p);
+            error = FieldCountError("MONTH DAY YEAR [ERA] or YYYY-MM-DD", count, 4);
+        return false;
     }
-    if (!ParseDateWords(std::span(words).first(count), input, error))
+    return ParseDateWords(std::span(words).first(count), input, error);
+}
+
+char* AnswerDateWords(char* p, std::string_view line, std::string_view decimalSeparator,
+                      std::string& error) {
+    TCycleInput input;
+    if (!ReadDateLine(line, input, error))
         return WriteEmptyDateAnswer(p);
     const TResultTexts texts = FormatResults(CalculateCycle(input), decimalSeparator);
     for (const TResultFieldInfo& field : ResultFields) {
@@ -170,16 +232,24 @@ char* WriteEmptyDateAnswer(char* p) {
     return p;
 }
 
-char* AnswerLongCountLine(char* p, std::string_view line, std::string& error) {
+bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& error) {
     error.clear();
     std::array<std::string_view, 2> words;
-    const std::size_t count = SplitWords(line, words);
-    if (count > 1) {
-        error = FieldCountError("one Long Count", count, 1);
-    } else if (count == 1) {
-        if (const auto longCount = ParseLongCount(words[0], error))
-            p = WriteText(p, DateText(DateOfElapsed(ElapsedOf(*longCount))));
-    }
+    const std::size_t n = SplitWords(line, words);
+    if (n > 1)
+        error = FieldCountError("one Long Count", n, 1);
+    if (n != 1)
+        return false;
+    const auto longCount = ParseLongCount(words[0], error);
+    if (longCount)
+        count = *longCount;
+    return longCount.has_value();
+}
+
+char* AnswerLongCountLine(char* p, std::string_view line, std::string& error) {
+    TLongCount count;
+    if (ReadLongCountLine(line, count, error))
+        p = WriteText(p, DateText(DateOfElapsed(ElapsedOf(count))));
     *p++ = '\n';
     return p;
 }

@@ -33,8 +33,26 @@ bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
 // Sets error, naming the bad digit, and returns nothing otherwise.
 std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& error);
 
+// "2000-03-21", "-3114-06-17": an ISO 8601 calendar date with an astronomical year (year 0 is
+// 1 B.C.) of one to nine digits after an optional sign, a month of two digits and a day of two
+// digits that exist in that month. LooksLikeIsoDate tells the form; ParseIsoDate reads it, or
+// sets error and returns false.
+bool LooksLikeIsoDate(std::string_view text) noexcept;
+bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error);
+
 // "3 21 2000 A.D."
 std::string DateText(const TCycleInput& date);
+
+// The ISO 8601 date of a day number: "2000-03-21", "-3114-06-17", "+10000-01-01".
+std::string IsoDateText(std::int64_t dayNumber);
+
+// Reads a date line: MONTH DAY YEAR [ERA], or one ISO date. False with error set when the
+// line is not a date; false with error empty when it is blank.
+bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error);
+
+// Reads a Long Count line: one Long Count, blanks around it allowed. False with error set
+// when it is not one; false with error empty when the line is blank.
+bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& error);
 
 // Room an answer line needs at most, besides twice the decimal separator: the longest texts
 // a calculation can lead to are "12.19.19.17.19", "1,872,000", "100.00000%",

@@ -1,5 +1,6 @@
 // vuzovazu-cycle: the calculator's results for scripts, and the way back from a Long Count.
 
+#include "Answers.h"
 #include "DateWords.h"
 #include "BatchRun.h"
 #include "MessageText.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -21,10 +23,12 @@ namespace {
 
 constexpr std::string_view Program = "vuzovazu-cycle";
 
-constexpr std::string_view Usage = "Usage: vuzovazu-cycle [--] MONTH DAY YEAR [ERA]\n"
-                                   "       vuzovazu-cycle --long-count BAKTUN.KATUN.TUN.UINAL.KIN\n"
-                                   "       vuzovazu-cycle --batch [--long-count]\n"
-                                   "       vuzovazu-cycle -h | --help | --version\n";
+constexpr std::string_view Usage =
+    "Usage: vuzovazu-cycle [OPTION]... [--] MONTH DAY YEAR [ERA]\n"
+    "       vuzovazu-cycle [OPTION]... YYYY-MM-DD\n"
+    "       vuzovazu-cycle [OPTION]... --long-count BAKTUN.KATUN.TUN.UINAL.KIN\n"
+    "       vuzovazu-cycle [OPTION]... --batch [--long-count]\n"
+    "       vuzovazu-cycle -h | --help | --version\n";
 
 constexpr std::string_view Help =
     "Shows where a date falls in the 1,872,000-day Great Cycle of the Maya Long Count,\n"
@@ -34,6 +38,8 @@ constexpr std::string_view Help =
     "  MONTH DAY YEAR  whole numbers as the calculator reads them: 1 = January; a month or\n"
     "                  day outside its range carries into the neighbouring months and years\n"
     "  ERA             A.D. (the default when absent), AD, B.C. or BC, in any case\n"
+    "  YYYY-MM-DD      an ISO 8601 date with an astronomical year: year 0 is 1 B.C., so\n"
+    "                  -3114-06-17 is 17 June 3115 B.C.\n"
     "\n"
     "  --long-count BAKTUN.KATUN.TUN.UINAL.KIN\n"
     "             print the date of that day as MONTH DAY YEAR ERA, then its texts;\n"
@@ -44,21 +50,47 @@ constexpr std::string_view Help =
     "             Tzolkin Day\n"
     "  --batch --long-count\n"
     "             read one Long Count per line and write MONTH DAY YEAR ERA for each\n"
+    "  --correlation N\n"
+    "             place the Long Count with 0.0.0.0.0 on day number N (Julian Day Number)\n"
+    "             instead of the program's own 583863; N may be a name: gmt (584283),\n"
+    "             lounsbury (584285), martin-skidmore (584286), spinden (489384) or\n"
+    "             program (583863). Given more than once, the answers stand side by side\n"
+    "             in the order given: a block each, or a group of fields each on a line.\n"
+    "  --calendar-round\n"
+    "             add the Haab date and the Calendar Round (Tzolkin and Haab), for any\n"
+    "             date, inside the cycle or not\n"
+    "  --format text|tsv|csv|json\n"
+    "             text: captioned lines (the default; in batch mode the same as tsv);\n"
+    "             tsv: tab-separated texts on one line; csv: RFC 4180 with a header line,\n"
+    "             one row per correlation; json: JSON Lines, one object per correlation.\n"
+    "             csv and json carry raw values: the date as YYYY-MM-DD, integers without\n"
+    "             grouping, per cents with a full stop and no %, null or empty where a\n"
+    "             value does not exist; keys date, correlation, long_count, elapsed,\n"
+    "             remaining, elapsed_percent, remaining_percent, harmonic (COUNT/PARTS),\n"
+    "             tzolkin, haab (with --calendar-round), in_cycle, and error\n"
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "  --         end of options: a month such as -6 may follow\n"
     "\n"
+    "The correlation: this program's cycle ends on 28 October 2011 (0.0.0.0.0 is day\n"
+    "583863). Most scholars and other tools use the GMT correlation (584283), which ends\n"
+    "it on 21 December 2012: their Long Counts are 420 days behind this program's.\n"
+    "The Tzolkin day follows the unbroken day count and agrees with theirs on every date,\n"
+    "as the Haab does; --correlation gmt gives their Long Count.\n"
+    "\n"
     "A date before the first day of the cycle prints only \" <  0.0.0.0.0\", one after the\n"
     "last day only \" >  13.0.0.0.0\" (as the Great Cycle text; the other six are empty).\n"
+    "The first day of the cycle reads 0.0.0.0.0 however its month and day are written.\n"
     "\n"
-    "In batch mode output line N always answers input line N, and each answer is written\n"
-    "before more input is read. A blank line is answered with an empty answer. A line that\n"
-    "cannot be read, or is longer than 4096 bytes, is answered with an empty answer too and\n"
-    "named on standard error. A byte-order mark before the first line is skipped, and a\n"
-    "carriage return before a newline is ignored.\n"
+    "In batch mode output line N always answers input line N (after the header line of\n"
+    "csv), and each answer is written before more input is read. A blank line is answered\n"
+    "with an empty answer. A line that cannot be read, or is longer than 4096 bytes, is\n"
+    "answered with an empty answer too (in json an object with \"error\", in csv a row with\n"
+    "the error column) and named on standard error. A byte-order mark before the first\n"
+    "line is skipped, and a carriage return before a newline is ignored.\n"
     "\n"
-    "Per cent values use the decimal separator of the user's locale (LC_ALL, LC_NUMERIC,\n"
-    "LANG).\n"
+    "Per cent values of text and tsv use the decimal separator of the user's locale\n"
+    "(LC_ALL, LC_NUMERIC, LANG).\n"
     "\n"
     "Exit status: 0 done; 1 a batch line could not be read, or the output could not be\n"
     "written; 2 wrong arguments.\n"
@@ -66,8 +98,10 @@ constexpr std::string_view Help =
     "Examples:\n"
     "  vuzovazu-cycle 10 28 2011\n"
     "  vuzovazu-cycle 6 18 3115 B.C.\n"
+    "  vuzovazu-cycle --correlation gmt --calendar-round 2012-12-21\n"
     "  vuzovazu-cycle --long-count 12.19.8.4.2\n"
-    "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n";
+    "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n"
+    "  printf '2000-03-21\\n' | vuzovazu-cycle --batch --format json --correlation gmt\n";
 
 void PrintError(std::string_view message) {
     std::fprintf(stderr, "%s: %.*s\n", Program.data(), int(message.size()), message.data());
@@ -86,24 +120,28 @@ int Finish(TOutput& out) {
     return 1;
 }
 
-// Captions padded to one column, so the values line up; the per cent sits under its count.
-void AppendResults(TOutput& out, const TCycleInput& input) {
-    const TResultTexts texts = FormatResults(CalculateCycle(input), UserDecimalSeparator());
-    const bool inCycle = !texts.ElapsedKin.empty();
-    for (const TResultFieldInfo& field : ResultFields) {
-        if (!inCycle && field.Field != rfGreatCycle)
-            continue; // outside the cycle only the range message
-        std::string line(field.Caption);
-        line.resize(16, ' ');
-        line += texts.*field.Text;
-        line += '\n';
-        out.Append(line);
-    }
-}
-
 // "-6" is a month, not an option.
 bool LooksLikeOption(std::string_view arg) {
     return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; advances i past it.
+std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv,
+                                            int& i) {
+    const std::string_view arg = argv[i];
+    if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    if (arg != name)
+        return std::nullopt;
+    if (i + 1 >= argc)
+        return std::string_view();
+    return std::string_view(argv[++i]);
+}
+
+// The engine's own answers: the default lines, one correlation, the program's.
+bool EngineAnswers(const TAnswerOptions& o) {
+    return o.Format == TFormat::Tsv && !o.CalendarRound && o.Correlations.size() == 1 &&
+           o.Correlations.front().Correlation.StartDay == CycleStartDay;
 }
 
 } // namespace
@@ -112,6 +150,8 @@ int main(int argc, char** argv) {
     bool batch = false;
     bool longCount = false;
     bool optionsEnded = false;
+    TAnswerOptions options;
+    std::vector<TNamedCorrelation> correlations;
     std::vector<std::string_view> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -133,41 +173,88 @@ int main(int argc, char** argv) {
             batch = true;
         } else if (arg == "--long-count") {
             longCount = true;
+        } else if (arg == "--calendar-round") {
+            options.CalendarRound = true;
+        } else if (const auto value = OptionValue("--correlation", argc, argv, i)) {
+            std::string error;
+            const auto correlation = ParseCorrelation(*value, error);
+            if (!correlation)
+                return Fail(error);
+            correlations.push_back(*correlation);
+        } else if (const auto format = OptionValue("--format", argc, argv, i)) {
+            const auto parsed = ParseFormat(*format);
+            if (!parsed)
+                return Fail("unknown format " + Quoted(*format) + ": text, tsv, csv or json");
+            options.Format = *parsed;
         } else {
             return Fail("unknown option " + Quoted(arg));
         }
     }
+    if (!correlations.empty()) {
+        options.Correlations = correlations;
+        options.CorrelationsGiven = true;
+    }
+    options.DecimalSeparator = UserDecimalSeparator();
 
     if (batch) {
         if (!operands.empty())
             return Fail("unexpected argument " + Quoted(operands.front()) +
                         ": --batch reads its input from standard input");
-        return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr,
-                        longCount ? TBatchInput::LongCounts : TBatchInput::Dates,
-                        UserDecimalSeparator(), Program);
+        if (options.Format == TFormat::Text)
+            options.Format = TFormat::Tsv; // one line per line
+        if (EngineAnswers(options))
+            return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr,
+                            longCount ? TBatchInput::LongCounts : TBatchInput::Dates,
+                            options.DecimalSeparator, Program);
+        TLineAnswers answers;
+        answers.Answer = [&](std::string_view line, std::string& out, std::string& error) {
+            if (longCount) {
+                TLongCount count;
+                if (ReadLongCountLine(line, count, error))
+                    return AppendLongCountAnswer(out, ElapsedOf(count), options);
+            } else {
+                TCycleInput date;
+                if (ReadDateLine(line, date, error))
+                    return AppendDateAnswer(out, date, options);
+            }
+            AppendFailedAnswer(out, error, longCount, options);
+        };
+        answers.Fail = [&](std::string_view error, std::string& out) {
+            AppendFailedAnswer(out, error, longCount, options);
+        };
+        return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, answers, CsvHeader(options),
+                        Program);
     }
 
-    TOutput out(STDOUT_FILENO);
-    TCycleInput input;
+    std::string answer = CsvHeader(options);
     std::string error;
     if (longCount) {
         if (operands.size() != 1)
             return Fail(operands.empty() ? "--long-count needs a Long Count such as 12.19.8.4.2"
                                          : "unexpected argument " + Quoted(operands[1]));
-        const auto count = ParseLongCount(operands[0], error);
-        if (!count)
-            return Fail(error);
-        input = DateOfElapsed(ElapsedOf(*count));
-        out.Append(DateText(input) + "\n");
+        TLongCount count;
+        if (!ReadLongCountLine(operands[0], count, error))
+            return Fail(error.empty() ? "--long-count needs a Long Count such as 12.19.8.4.2"
+                                      : error);
+        AppendLongCountAnswer(answer, ElapsedOf(count), options);
     } else {
-        if (operands.size() < 3)
-            return Fail("expected MONTH DAY YEAR [ERA], found " + std::to_string(operands.size()) +
-                        (operands.size() == 1 ? " argument" : " arguments"));
-        if (operands.size() > 4)
-            return Fail("unexpected argument " + Quoted(operands[4]));
-        if (!ParseDateWords(operands, input, error))
-            return Fail(error);
+        TCycleInput input;
+        if (operands.size() == 1 && LooksLikeIsoDate(operands[0])) {
+            if (!ParseIsoDate(operands[0], input, error))
+                return Fail(error);
+        } else {
+            if (operands.size() < 3)
+                return Fail("expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found " +
+                            std::to_string(operands.size()) +
+                            (operands.size() == 1 ? " argument" : " arguments"));
+            if (operands.size() > 4)
+                return Fail("unexpected argument " + Quoted(operands[4]));
+            if (!ParseDateWords(operands, input, error))
+                return Fail(error);
+        }
+        AppendDateAnswer(answer, input, options);
     }
-    AppendResults(out, input);
+    TOutput out(STDOUT_FILENO);
+    out.Append(answer);
     return Finish(out);
 }

@@ -14,8 +14,9 @@ namespace {
 // The day's place in the cycle, [0, CycleLength]. A day outside the cycle is moved by whole
 // cycles until it falls inside: one before the start lands in [0, CycleLength), one after the
 // end in (0, CycleLength].
-std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear) {
-    const std::int64_t sinceStart = dayNumber - CycleStartDay; // any 64-bit count
+std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear,
+                       const TCorrelation& correlation) {
+    const std::int64_t sinceStart = dayNumber - correlation.StartDay; // any 64-bit count
     std::int64_t elapsed = sinceStart;
     if (sinceStart < 0)
         elapsed = FloorMod(sinceStart, CycleLength); // [0, CycleLength)
@@ -27,7 +28,8 @@ std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear) {
     // exception we make: it is 0.0.0.0.0 however its month and day were typed, so "18 15 3116
     // B.C." (month 18 of 3116 B.C. is June of 3115 B.C.) reads as the start, as "6 17 3115
     // B.C." does, instead of as 13.0.0.0.0.
-    if (elapsed == 0 && astronomicalYear != CycleStartYear && dayNumber != CycleStartDay)
+    if (elapsed == 0 && astronomicalYear != correlation.StartYear &&
+        dayNumber != correlation.StartDay)
         elapsed = CycleLength;
     return static_cast<std::int32_t>(elapsed);
 }
@@ -73,27 +75,32 @@ std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int6
     return years + months - centuries + day - 32075;
 }
 
-TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
+TTzolkinDay TzolkinDayOf(std::int64_t dayNumber) noexcept {
+    const std::int64_t sinceOneImix = dayNumber - TzolkinBaseDay;
+    return {static_cast<std::int32_t>(FloorMod(sinceOneImix, 13)) + 1, // [1, 13]
+            static_cast<std::int32_t>(FloorMod(sinceOneImix, 20))};    // [0, 19]
+}
+
+TCycleResult CalculateCycle(const TCycleInput& input, const TCorrelation& correlation) noexcept {
     TCycleResult r;
     // 1 B.C. is year 0, so 3115 B.C. is -3114.
     r.AstronomicalYear = input.Era == erBC ? 1 - std::int64_t{input.Year} : input.Year;
     r.DayNumber = GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day);
 
-    // The Tzolkin: its 13 numbers and 20 names step on together, one a day, from 1 Imix.
-    const std::int64_t sinceOneImix = r.DayNumber - TzolkinBaseDay;
-    r.TzolkinNumber = static_cast<std::int32_t>(FloorMod(sinceOneImix, 13)) + 1; // [1, 13]
-    r.DayNameIndex = static_cast<std::int32_t>(FloorMod(sinceOneImix, 20));      // [0, 19]
+    const TTzolkinDay tzolkin = TzolkinDayOf(r.DayNumber);
+    r.TzolkinNumber = tzolkin.Number;
+    r.DayNameIndex = tzolkin.NameIndex;
 
-    r.Elapsed = ElapsedOf(r.DayNumber, r.AstronomicalYear);
+    r.Elapsed = ElapsedOf(r.DayNumber, r.AstronomicalYear, correlation);
     r.Remaining = CycleLength - r.Elapsed;
     r.ElapsedPercent = ElapsedPercentOf(r.Elapsed);
     r.RemainingPercent = RemainingPercentOf(r.ElapsedPercent);
     SetHarmonic(r);
     SetLongCount(r);
 
-    r.Range = r.DayNumber < CycleStartDay ? crBeforeStart
-              : r.DayNumber > CycleEndDay ? crAfterEnd
-                                          : crInCycle;
+    r.Range = r.DayNumber < correlation.StartDay                 ? crBeforeStart
+              : r.DayNumber > correlation.StartDay + CycleLength ? crAfterEnd
+                                                                 : crInCycle;
     return r;
 }
 

@@ -71,8 +71,28 @@ struct TCycleResult {
 // The twenty Tzolkin day names, Imix first. The doubled blank from Muluc on is part of the text.
 extern const std::array<std::string_view, 20> DayName;
 
+// Where the cycle lies in the day count: the day number of 0.0.0.0.0 and its astronomical
+// year. The program's own correlation puts 0.0.0.0.0 on day 583,863 and 13.0.0.0.0 on
+// 28 October 2011. Most scholars and tools use 584,283 (the GMT correlation), which puts the
+// end on 21 December 2012, 420 days later. The Tzolkin day does not depend on it: it follows
+// the unbroken day count, and agrees with theirs on every date.
+struct TCorrelation {
+    std::int64_t StartDay = CycleStartDay;
+    std::int64_t StartYear = CycleStartYear;
+};
+inline constexpr TCorrelation ProgramCorrelation{};
+
 // Never fails: every field is computed for every input, also outside the cycle.
-TCycleResult CalculateCycle(const TCycleInput& input) noexcept;
+TCycleResult CalculateCycle(const TCycleInput& input,
+                            const TCorrelation& correlation = ProgramCorrelation) noexcept;
+
+// The Tzolkin day of a day number: its 13 numbers and 20 names step on together, one a day,
+// from 1 Imix on TzolkinBaseDay.
+struct TTzolkinDay {
+    std::int32_t Number = 1;    // [1, 13]
+    std::int32_t NameIndex = 0; // [0, 19], into DayName
+};
+TTzolkinDay TzolkinDayOf(std::int64_t dayNumber) noexcept;
 
 // Proleptic Gregorian date to Julian Day Number (Fliegel and Van Flandern), for an
 // astronomical year. Month and day are taken as they are and carry into neighbouring

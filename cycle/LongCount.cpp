@@ -34,15 +34,25 @@ TCivilDate GregorianDate(std::int64_t dayNumber) noexcept {
     return date;
 }
 
-TCycleInput DateOfElapsed(std::int32_t elapsed) noexcept {
-    const TCivilDate date = GregorianDate(std::int64_t{CycleStartDay} + elapsed);
+TCycleInput DateOfDay(std::int64_t dayNumber) noexcept {
+    const TCivilDate date = GregorianDate(dayNumber);
     TCycleInput input;
     input.Month = date.Month;
     input.Day = date.Day;
-    // Within the cycle the year is in [-3114, 2011], well inside 32 bits.
+    // Day numbers below 2^31 give years well inside 32 bits.
     input.Era = date.Year <= 0 ? erBC : erAD;
     input.Year = static_cast<std::int32_t>(date.Year <= 0 ? 1 - date.Year : date.Year);
     return input;
 }
+
+TCycleInput DateOfElapsed(std::int32_t elapsed, const TCorrelation& correlation) noexcept {
+    return DateOfDay(correlation.StartDay + elapsed);
+}
+
+TCorrelation CorrelationStartingOn(std::int64_t dayNumber) noexcept {
+    return {dayNumber, GregorianDate(dayNumber).Year};
+}
+
+static_assert(CycleStartDay == 583'863 && CycleStartYear == -3114); // 17 June 3115 B.C.
 
 } // namespace vuzovazu

@@ -34,7 +34,15 @@ struct TCivilDate {
 TCivilDate GregorianDate(std::int64_t dayNumber) noexcept;
 
 // The date `elapsed` days after the start of the cycle, as the calculator reads it back: month,
-// day, a positive year and its era. CalculateCycle of it gives `elapsed` again.
-TCycleInput DateOfElapsed(std::int32_t elapsed) noexcept;
+// day, a positive year and its era. CalculateCycle of it, under the same correlation, gives
+// `elapsed` again.
+TCycleInput DateOfElapsed(std::int32_t elapsed,
+                          const TCorrelation& correlation = ProgramCorrelation) noexcept;
+
+// The date of a day number as the calculator's fields hold it.
+TCycleInput DateOfDay(std::int64_t dayNumber) noexcept;
+
+// The correlation whose 0.0.0.0.0 is the given day number; dayNumber in [0, 2^31).
+TCorrelation CorrelationStartingOn(std::int64_t dayNumber) noexcept;
 
 } // namespace vuzovazu

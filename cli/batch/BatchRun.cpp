@@ -17,6 +17,11 @@ namespace vuzovazu {
 
 namespace {
 
+// Both kinds of run: the default lines, or answers given.
+int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
+        std::string_view decimalSeparator, const TLineAnswers* answers, std::string_view header,
+        std::string_view programName);
+
 constexpr std::size_t ReadSize = std::size_t{1} << 18;
 
 // Waits for a non-blocking descriptor instead of taking EAGAIN for an error.
@@ -44,7 +49,28 @@ int RunBatch(int inFd, int outFd, std::FILE* err, TBatchInput input,
 
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
              std::string_view decimalSeparator, std::string_view programName) {
+    return Run(read, outFd, err, input, decimalSeparator, nullptr, "", programName);
+}
+
+int RunBatch(int inFd, int outFd, std::FILE* err, const TLineAnswers& answers,
+             std::string_view header, std::string_view programName) {
+    return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
+                    outFd, err, answers, header, programName);
+}
+
+int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TLineAnswers& answers,
+             std::string_view header, std::string_view programName) {
+    return Run(read, outFd, err, TBatchInput::Dates, ".", &answers, header, programName);
+}
+
+namespace {
+
+int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
+        std::string_view decimalSeparator, const TLineAnswers* answers, std::string_view header,
+        std::string_view programName) {
     TOutput out(outFd);
+    out.Append(header);
+    std::string answerText;
     TLineSplitter splitter;
     std::string error;
     std::size_t lineNumber = 0;
@@ -82,6 +108,21 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
         out.Commit(p);
     };
     const auto answer = [&](std::string_view line, bool tooLong) {
+        if (answers != nullptr) {
+            ++lineNumber;
+            answerText.clear();
+            error.clear();
+            if (tooLong)
+                answers->Fail(TooLong, answerText);
+            else
+                answers->Answer(line, answerText, error);
+            out.Append(answerText);
+            if (tooLong)
+                report(TooLong.c_str());
+            else if (!error.empty())
+                report(error.c_str());
+            return;
+        }
         if (input == TBatchInput::Dates && !tooLong && inChunk(line)) {
             block.Add(line);
             if (block.Full())
@@ -131,5 +172,7 @@ int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput i
     }
     return anyFailed ? 1 : 0;
 }
+
+} // namespace
 
 } // namespace vuzovazu

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
 
@@ -21,5 +22,18 @@ int RunBatch(int inFd, int outFd, std::FILE* err, TBatchInput input,
 using TReadFunction = std::function<ssize_t(char* buffer, std::size_t size)>;
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
              std::string_view decimalSeparator, std::string_view programName);
+
+// Answers in another form than the default lines: Answer appends the answer to one line and
+// sets error when the line cannot be read; Fail appends the answer to a line that is too long.
+struct TLineAnswers {
+    std::function<void(std::string_view line, std::string& out, std::string& error)> Answer;
+    std::function<void(std::string_view error, std::string& out)> Fail;
+};
+
+// RunBatch with every line answered by answers, after header.
+int RunBatch(int inFd, int outFd, std::FILE* err, const TLineAnswers& answers,
+             std::string_view header, std::string_view programName);
+int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TLineAnswers& answers,
+             std::string_view header, std::string_view programName);
 
 } // namespace vuzovazu

@@ -32,8 +32,8 @@ const Line Lines[] = {
     {"before_start",    "6 16 3115 BC",      " <  0.0.0.0.0\t\t\t\t\t\t\n", ""},
     {"blank_is_no_error", " \t\r",           "\t\t\t\t\t\t\n", ""},
     {"empty_is_no_error", "",                "\t\t\t\t\t\t\n", ""},
-    {"too_few",         "1 2000",            "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
-    {"extra_field",     "1 1 2000 AD x",     "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found more than 4 fields"},
+    {"too_few",         "1 2000",            "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found 2 fields"},
+    {"extra_field",     "1 1 2000 AD x",     "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found more than 4 fields"},
     {"not_integer",     "1 x 2000 AD",       "\t\t\t\t\t\t\n", "'x' is not a valid integer value"},
     {"too_big",         "1 1 2147483648 AD", "\t\t\t\t\t\t\n", "'2147483648' is not a valid integer value"},
     {"largest_year",    "1 1 2147483647 AD", " >  13.0.0.0.0\t\t\t\t\t\t\n", ""},
@@ -42,13 +42,13 @@ const Line Lines[] = {
     {"control_bytes_escaped", "1 \x1b[2J 2000", "\t\t\t\t\t\t\n", "'\\x1b[2J' is not a valid integer value"},
     // Numbers are read eight bytes at a time: lines that end inside or just after such a word,
     // and a number of eight digits, must read as any other line.
-    {"ends_after_a_blank", "684 684 ",       "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
+    {"ends_after_a_blank", "684 684 ",       "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found 2 fields"},
     {"eight_digits",    "00000001 1 2000 A.D.", "12.19.8.0.2\t1,867,682\t99.76934%\t4,318\t0.23066%\tnone\t11  Ik (Wind)\n", ""},
     {"short_line",      "1 1 1 A.D.",        "7.17.19.16.3\t1,137,563\t60.76725%\t734,437\t39.23275%\tnone\t11  Akbal (Night, House)\n", ""},
     // Long enough to be read where it lies, with no read-ahead after it: nothing past its end
     // may be read, also where the era would start.
     {"long_without_era", "1 1 200000000000000000000", "\t\t\t\t\t\t\n", "'200000000000000000000' is not a valid integer value"},
-    {"long_without_third_blank", "123456789012 1234567890123", "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA], found 2 fields"},
+    {"long_without_third_blank", "123456789012 1234567890123", "\t\t\t\t\t\t\n", "expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found 2 fields"},
     {"shorter_than_a_word", "1 1 1",         "7.17.19.16.3\t1,137,563\t60.76725%\t734,437\t39.23275%\tnone\t11  Akbal (Night, House)\n", ""},
 };
 // clang-format on

@@ -1,0 +1,282 @@
+#include "Answers.h"
+
+#include "CalendarRound.h"
+#include "DateWords.h"
+#include "LongCount.h"
+#include "ResultTexts.h"
+
+#include <cstdio>
+
+namespace vuzovazu {
+
+namespace {
+
+constexpr std::size_t CaptionWidth = 16;
+
+void AppendCaptioned(std::string& out, std::string_view caption, std::string_view value) {
+    const std::size_t at = out.size();
+    out += caption;
+    out.resize(at + CaptionWidth, ' ');
+    out += value;
+    out += '\n';
+}
+
+std::string CorrelationText(const TNamedCorrelation& c) {
+    std::string text = std::to_string(c.Correlation.StartDay);
+    if (!c.Name.empty())
+        text += " (" + c.Name + ")";
+    return text;
+}
+
+// The captioned lines of one result; outside the cycle only the range message.
+void AppendTextResults(std::string& out, const TCycleResult& r, const TAnswerOptions& o) {
+    const TResultTexts texts = FormatResults(r, o.DecimalSeparator);
+    for (const TResultFieldInfo& field : ResultFields)
+        if (r.Range == crInCycle || field.Field == rfGreatCycle)
+            AppendCaptioned(out, field.Caption, texts.*field.Text);
+}
+
+void AppendTextCalendarRound(std::string& out, std::int64_t dayNumber) {
+    AppendCaptioned(out, "Haab:", HaabText(HaabDateOf(dayNumber)));
+    AppendCaptioned(out, "Calendar Round:", CalendarRoundText(dayNumber));
+}
+
+void AppendTsvResults(std::string& out, const TCycleResult& r, const TAnswerOptions& o) {
+    const TResultTexts texts = FormatResults(r, o.DecimalSeparator);
+    for (const TResultFieldInfo& field : ResultFields) {
+        if (field.Field != rfGreatCycle)
+            out += '\t';
+        out += texts.*field.Text;
+    }
+}
+
+void AppendTsvCalendarRound(std::string& out, std::int64_t dayNumber) {
+    out += '\t';
+    out += HaabText(HaabDateOf(dayNumber));
+    out += '\t';
+    out += CalendarRoundText(dayNumber);
+}
+
+// The raw values of one result, each already in the syntax of its format: null or empty
+// where the value does not exist.
+struct TRawRow {
+    std::string Date, Correlation, LongCount, Elapsed, Remaining, ElapsedPercent,
+        RemainingPercent, Harmonic, Tzolkin, Haab, InCycle;
+};
+
+std::string Quote(std::string_view text, TFormat format) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (format == TFormat::Csv) {
+            quoted += c == '"' ? "\"\"" : std::string(1, c);
+        } else if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+// CSV quotes a text only where it must (RFC 4180); JSON always.
+std::string RawText(std::string_view text, TFormat format) {
+    if (format == TFormat::Csv && text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    return Quote(text, format);
+}
+
+TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
+                 const TAnswerOptions& o) {
+    const TFormat f = o.Format;
+    const std::string none = f == TFormat::Json ? "null" : "";
+    TRawRow row;
+    row.Date = RawText(IsoDateText(r.DayNumber), f);
+    row.Correlation = std::to_string(correlation.StartDay);
+    const bool in = r.Range == crInCycle;
+    row.InCycle = in ? "true" : "false";
+    row.LongCount = in ? RawText(FormatResults(r).GreatCycle, f) : none;
+    row.Elapsed = in ? std::to_string(r.Elapsed) : none;
+    row.Remaining = in ? std::to_string(r.Remaining) : none;
+    row.ElapsedPercent = in ? FormatPercent(r.ElapsedPercent, ".") : none;
+    row.RemainingPercent = in ? FormatPercent(r.RemainingPercent, ".") : none;
+    row.Harmonic = in && r.HarmonicDivisor != 0
+                       ? RawText(std::to_string(r.HarmonicCount) + "/" +
+                                     std::to_string(r.HarmonicParts),
+                                 f)
+                       : none;
+    row.Tzolkin = RawText(TzolkinNameText(TzolkinDayOf(r.DayNumber)), f);
+    if (o.CalendarRound)
+        row.Haab = RawText(HaabText(HaabDateOf(r.DayNumber)), f);
+    return row;
+}
+
+// Keys and columns, in order; haab only with the Calendar Round.
+struct TColumn {
+    std::string_view Key;
+    std::string TRawRow::*Value;
+};
+constexpr TColumn Columns[] = {
+    {"date", &TRawRow::Date},
+    {"correlation", &TRawRow::Correlation},
+    {"long_count", &TRawRow::LongCount},
+    {"elapsed", &TRawRow::Elapsed},
+    {"remaining", &TRawRow::Remaining},
+    {"elapsed_percent", &TRawRow::ElapsedPercent},
+    {"remaining_percent", &TRawRow::RemainingPercent},
+    {"harmonic", &TRawRow::Harmonic},
+    {"tzolkin", &TRawRow::Tzolkin},
+    {"haab", &TRawRow::Haab},
+    {"in_cycle", &TRawRow::InCycle},
+};
+
+bool Shown(const TColumn& column, const TAnswerOptions& o) {
+    return o.CalendarRound || column.Value != &TRawRow::Haab;
+}
+
+void AppendRawRow(std::string& out, const TRawRow& row, const TAnswerOptions& o) {
+    bool first = true;
+    if (o.Format == TFormat::Json)
+        out += '{';
+    for (const TColumn& column : Columns) {
+        if (!Shown(column, o))
+            continue;
+        if (!first)
+            out += o.Format == TFormat::Json ? ", " : ",";
+        first = false;
+        if (o.Format == TFormat::Json)
+            out.append("\"").append(column.Key).append("\": ");
+        out += row.*column.Value;
+    }
+    out += o.Format == TFormat::Json ? "}\n" : ",\n"; // CSV: the error column, empty
+}
+
+} // namespace
+
+std::optional<TFormat> ParseFormat(std::string_view text) noexcept {
+    if (text == "text")
+        return TFormat::Text;
+    if (text == "tsv")
+        return TFormat::Tsv;
+    if (text == "csv")
+        return TFormat::Csv;
+    if (text == "json")
+        return TFormat::Json;
+    return std::nullopt;
+}
+
+std::string CsvHeader(const TAnswerOptions& o) {
+    if (o.Format != TFormat::Csv)
+        return "";
+    std::string header;
+    for (const TColumn& column : Columns)
+        if (Shown(column, o))
+            header.append(column.Key).append(",");
+    return header + "error\n";
+}
+
+void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOptions& o) {
+    bool first = true;
+    std::int64_t dayNumber = 0;
+    for (const TNamedCorrelation& c : o.Correlations) {
+        const TCycleResult r = CalculateCycle(date, c.Correlation);
+        dayNumber = r.DayNumber;
+        switch (o.Format) {
+        case TFormat::Text:
+            if (o.CorrelationsGiven) {
+                if (!first)
+                    out += '\n';
+                AppendCaptioned(out, "Correlation:", CorrelationText(c));
+            }
+            AppendTextResults(out, r, o);
+            break;
+        case TFormat::Tsv:
+            if (!first)
+                out += '\t';
+            AppendTsvResults(out, r, o);
+            break;
+        case TFormat::Csv:
+        case TFormat::Json:
+            AppendRawRow(out, RawRowOf(r, c.Correlation, o), o);
+            break;
+        }
+        first = false;
+    }
+    if (o.Format == TFormat::Text && o.CalendarRound)
+        AppendTextCalendarRound(out, dayNumber);
+    if (o.Format == TFormat::Tsv) {
+        if (o.CalendarRound)
+            AppendTsvCalendarRound(out, dayNumber);
+        out += '\n';
+    }
+}
+
+void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& o) {
+    bool first = true;
+    for (const TNamedCorrelation& c : o.Correlations) {
+        const TCycleInput date = DateOfElapsed(elapsed, c.Correlation);
+        const std::int64_t dayNumber = c.Correlation.StartDay + elapsed;
+        TAnswerOptions one = o;
+        one.Correlations = {c};
+        switch (o.Format) {
+        case TFormat::Text:
+            if (o.CorrelationsGiven) {
+                if (!first)
+                    out += '\n';
+                AppendCaptioned(out, "Correlation:", CorrelationText(c));
+            }
+            out += DateText(date) + "\n";
+            one.CorrelationsGiven = false;
+            AppendDateAnswer(out, date, one);
+            break;
+        case TFormat::Tsv:
+            if (!first)
+                out += '\t';
+            out += DateText(date);
+            if (o.CalendarRound)
+                AppendTsvCalendarRound(out, dayNumber);
+            break;
+        case TFormat::Csv:
+        case TFormat::Json:
+            AppendDateAnswer(out, date, one);
+            break;
+        }
+        first = false;
+    }
+    if (o.Format == TFormat::Tsv)
+        out += '\n';
+}
+
+void AppendFailedAnswer(std::string& out, std::string_view error, bool longCounts,
+                        const TAnswerOptions& o) {
+    switch (o.Format) {
+    case TFormat::Text:
+    case TFormat::Tsv: {
+        const std::size_t perCorrelation =
+            (longCounts ? 1 : ResultFieldCount) + (longCounts && o.CalendarRound ? 2 : 0);
+        const std::size_t fields = perCorrelation * o.Correlations.size() +
+                                   (!longCounts && o.CalendarRound ? 2 : 0);
+        out.append(fields - 1, '\t');
+        out += '\n';
+        break;
+    }
+    case TFormat::Csv: {
+        std::size_t columns = 0;
+        for (const TColumn& column : Columns)
+            columns += Shown(column, o);
+        out.append(columns, ',');
+        out += error.empty() ? "" : RawText(error, TFormat::Csv);
+        out += '\n';
+        break;
+    }
+    case TFormat::Json:
+        out += error.empty() ? "{}\n" : "{\"error\": " + Quote(error, TFormat::Json) + "}\n";
+        break;
+    }
+}
+
+} // namespace vuzovazu

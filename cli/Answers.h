@@ -1,0 +1,51 @@
+#pragma once
+
+// The command-line tool's answers in each of its formats, made the plain way: from the
+// calculation and the plain formatter, for any set of correlations and with or without the
+// Calendar Round. The batch engine answers the default format faster, to the same bytes.
+//
+// - text: the captioned lines of the single-date mode (in batch mode, tsv);
+// - tsv:  one line, the seven result texts per correlation joined by tabs (for a Long Count,
+//         MONTH DAY YEAR ERA per correlation), then the Haab and the Calendar Round;
+// - csv:  RFC 4180 with a header line, one row per correlation, raw values;
+// - json: JSON Lines, one object per correlation, raw values, keys as CsvHeader names them.
+
+#include "Correlations.h"
+#include "Cycle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vuzovazu {
+
+enum class TFormat { Text, Tsv, Csv, Json };
+
+std::optional<TFormat> ParseFormat(std::string_view text) noexcept;
+
+struct TAnswerOptions {
+    TFormat Format = TFormat::Text;
+    // In the order given; the program's own when none was given.
+    std::vector<TNamedCorrelation> Correlations{{"", ProgramCorrelation}};
+    bool CorrelationsGiven = false; // text answers are headed by their correlation only then
+    bool CalendarRound = false;
+    std::string DecimalSeparator = "."; // of the text and tsv formats
+};
+
+// The line that heads a CSV answer stream; empty for the other formats.
+std::string CsvHeader(const TAnswerOptions& options);
+
+// Appends the answer to a date.
+void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOptions& options);
+
+// Appends the answer to a Long Count, elapsed days from 0.0.0.0.0: under each correlation the
+// date of that day, then what AppendDateAnswer gives for it.
+void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& options);
+
+// Appends the answer to a line that could not be read (error) or was blank (error empty): the
+// empty answer of its kind, or a row or object that carries the error.
+void AppendFailedAnswer(std::string& out, std::string_view error, bool longCounts,
+                        const TAnswerOptions& options);
+
+} // namespace vuzovazu

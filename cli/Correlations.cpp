@@ -1,0 +1,29 @@
+#include "Correlations.h"
+
+#include "IntegerText.h"
+#include "LongCount.h"
+#include "MessageText.h"
+
+namespace vuzovazu {
+
+std::optional<TNamedCorrelation> ParseCorrelation(std::string_view text, std::string& error) {
+    for (const TKnownCorrelation& known : KnownCorrelations)
+        if (text == known.Name)
+            return TNamedCorrelation{std::string(known.Name), CorrelationStartingOn(known.StartDay)};
+    const bool digits =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    const auto day = digits ? TryStrToInt(text) : std::nullopt;
+    if (!day) {
+        error = "unknown correlation " + Quoted(text) +
+                ": give the day number of 0.0.0.0.0 (0 to 2147483647) or one of";
+        for (const TKnownCorrelation& known : KnownCorrelations)
+            error += std::string(" ") + std::string(known.Name);
+        return std::nullopt;
+    }
+    for (const TKnownCorrelation& known : KnownCorrelations)
+        if (*day == known.StartDay)
+            return TNamedCorrelation{std::string(known.Name), CorrelationStartingOn(*day)};
+    return TNamedCorrelation{"", CorrelationStartingOn(*day)};
+}
+
+} // namespace vuzovazu

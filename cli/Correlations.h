@@ -1,0 +1,37 @@
+#pragma once
+
+// The correlations the command-line tool knows by name: published day numbers of 0.0.0.0.0.
+
+#include "Cycle.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vuzovazu {
+
+struct TKnownCorrelation {
+    std::string_view Name;
+    std::int64_t StartDay; // day number of 0.0.0.0.0
+};
+
+inline constexpr std::array<TKnownCorrelation, 5> KnownCorrelations{{
+    {"program", CycleStartDay}, // this program's own: 13.0.0.0.0 on 28 October 2011
+    {"gmt", 584'283},           // Goodman-Martinez-Thompson: 13.0.0.0.0 on 21 December 2012
+    {"lounsbury", 584'285},     // Lounsbury's, two days after GMT
+    {"martin-skidmore", 584'286},
+    {"spinden", 489'384},
+}};
+
+struct TNamedCorrelation {
+    std::string Name; // empty for one given by its number alone
+    TCorrelation Correlation;
+};
+
+// A known name, or a day number from 0 to 2,147,483,647. Sets error and returns nothing
+// otherwise.
+std::optional<TNamedCorrelation> ParseCorrelation(std::string_view text, std::string& error);
+
+} // namespace vuzovazu

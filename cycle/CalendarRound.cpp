@@ -1,0 +1,25 @@
+#include "CalendarRound.h"
+
+#include "FloorDivision.h"
+
+namespace vuzovazu {
+
+THaabDate HaabDateOf(std::int64_t dayNumber) noexcept {
+    const std::int64_t dayOfYear = FloorMod(dayNumber - HaabBaseDay, 365); // [0, 364]
+    return {static_cast<std::int32_t>(dayOfYear % 20), static_cast<std::int32_t>(dayOfYear / 20)};
+}
+
+std::string HaabText(const THaabDate& date) {
+    return std::to_string(date.Day) + " " + std::string(HaabMonthName[std::size_t(date.MonthIndex)]);
+}
+
+std::string TzolkinNameText(const TTzolkinDay& day) {
+    const std::string_view entry = DayName[std::size_t(day.NameIndex)];
+    return std::to_string(day.Number) + " " + std::string(entry.substr(0, entry.find(' ')));
+}
+
+std::string CalendarRoundText(std::int64_t dayNumber) {
+    return TzolkinNameText(TzolkinDayOf(dayNumber)) + " " + HaabText(HaabDateOf(dayNumber));
+}
+
+} // namespace vuzovazu

@@ -1,0 +1,39 @@
+#pragma once
+
+// The Calendar Round: the Tzolkin day together with the Haab date, the 365-day year of
+// eighteen months of 20 days and Uayeb, five days more. Both follow the unbroken day count,
+// whatever the correlation of the Long Count, so every date has one, inside the cycle or not.
+// Day 584,283 (4 Ahau 8 Cumku, 0.0.0.0.0 of the GMT correlation) fixes the Haab as the
+// inscriptions and the other tools have it.
+
+#include "Cycle.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vuzovazu {
+
+inline constexpr std::array<std::string_view, 19> HaabMonthName{
+    "Pop", "Uo",  "Zip", "Zotz", "Tzec", "Xul",  "Yaxkin", "Mol",   "Chen", "Yax",
+    "Zac", "Ceh", "Mac", "Kankin", "Muan", "Pax", "Kayab", "Cumku", "Uayeb"};
+
+inline constexpr std::int64_t HaabBaseDay = 583'935; // a day that reads 0 Pop
+static_assert(584'283 - HaabBaseDay == 17 * 20 + 8);  // 8 Cumku
+
+struct THaabDate {
+    std::int32_t Day = 0;        // [0, 19], in Uayeb [0, 4]
+    std::int32_t MonthIndex = 0; // [0, 18], into HaabMonthName
+};
+
+THaabDate HaabDateOf(std::int64_t dayNumber) noexcept;
+
+// "3 Kankin"
+std::string HaabText(const THaabDate& date);
+// The Tzolkin day by its name alone, "4 Ahau", as the Calendar Round writes it.
+std::string TzolkinNameText(const TTzolkinDay& day);
+// "4 Ahau 3 Kankin"
+std::string CalendarRoundText(std::int64_t dayNumber);
+
+} // namespace vuzovazu

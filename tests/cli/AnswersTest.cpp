@@ -1,0 +1,162 @@
+// The tool's answers in every format, the ISO dates it reads and writes, and the
+// correlations it knows.
+
+#include "Answers.h"
+#include "DateWords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace vuzovazu;
+
+namespace {
+
+TEST(IsoDate, reads_astronomical_years_and_only_days_of_the_calendar) {
+    struct Case {
+        const char* text;
+        bool read;
+        TCycleInput date;
+    };
+    const Case cases[] = {
+        {"2000-03-21", true, {3, 21, 2000, erAD}},
+        {"-3114-06-17", true, {6, 17, 3115, erBC}},
+        {"0000-02-29", true, {2, 29, 1, erBC}}, // year 0 is 1 B.C., a leap year
+        {"+2012-12-21", true, {12, 21, 2012, erAD}},
+        {"12-01-01", true, {1, 1, 12, erAD}},
+        {"999999999-12-31", true, {12, 31, 999'999'999, erAD}},
+        {"1900-02-29", false, {}},
+        {"2000-13-01", false, {}},
+        {"2000-00-10", false, {}},
+        {"2000-04-31", false, {}},
+        {"1234567890-01-01", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(LooksLikeIsoDate(c.text));
+        TCycleInput date;
+        std::string error;
+        ASSERT_EQ(ParseIsoDate(c.text, date, error), c.read) << error;
+        if (c.read) {
+            EXPECT_EQ(date.Month, c.date.Month);
+            EXPECT_EQ(date.Day, c.date.Day);
+            EXPECT_EQ(date.Year, c.date.Year);
+            EXPECT_EQ(date.Era, c.date.Era);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    for (const char* other : {"2000-3-21", "2000/03/21", "-03-21", "2000-03-21x", "20x0-03-21", ""})
+        EXPECT_FALSE(LooksLikeIsoDate(other)) << other;
+}
+
+TEST(IsoDate, writes_the_day_back_with_a_sign_outside_four_digits) {
+    EXPECT_EQ(IsoDateText(CycleStartDay), "-3114-06-17");
+    EXPECT_EQ(IsoDateText(CycleEndDay), "2011-10-28");
+    EXPECT_EQ(IsoDateText(1'721'060), "0000-01-01");
+    EXPECT_EQ(IsoDateText(5'373'485), "+10000-01-01");
+}
+
+TEST(Correlations, names_and_day_numbers) {
+    std::string error;
+    EXPECT_EQ(ParseCorrelation("gmt", error)->Correlation.StartDay, 584'283);
+    EXPECT_EQ(ParseCorrelation("584283", error)->Name, "gmt");
+    EXPECT_EQ(ParseCorrelation("600000", error)->Name, "");
+    EXPECT_EQ(ParseCorrelation("program", error)->Correlation.StartYear, CycleStartYear);
+    for (const char* bad : {"", "GMT", "-1", "+5", "2147483648", "58 4283"}) {
+        EXPECT_FALSE(ParseCorrelation(bad, error)) << bad;
+        EXPECT_NE(error.find("gmt"), std::string::npos);
+    }
+}
+
+// Fields of one CSV line, quotes taken into account.
+std::size_t CsvFields(std::string_view line) {
+    std::size_t fields = 1;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            ++fields;
+    }
+    return fields;
+}
+
+std::size_t Lines(const std::string& text) {
+    return std::size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
+TAnswerOptions Options(TFormat format, int correlations, bool calendarRound) {
+    TAnswerOptions o;
+    o.Format = format;
+    o.CalendarRound = calendarRound;
+    o.Correlations.clear();
+    std::string error;
+    for (const char* name : {"gmt", "program", "spinden"})
+        if (int(o.Correlations.size()) < correlations)
+            o.Correlations.push_back(*ParseCorrelation(name, error));
+    o.CorrelationsGiven = true;
+    return o;
+}
+
+// A failed line gives one line in every format; a date gives a line per correlation in csv
+// and json, and one line in tsv; csv rows have the header's fields.
+TEST(Answers, one_line_per_failure_and_per_correlation) {
+    for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
+        for (const int correlations : {1, 3}) {
+            for (const bool round : {false, true}) {
+                const TAnswerOptions o = Options(format, correlations, round);
+                for (const bool longCounts : {false, true}) {
+                    std::string failed;
+                    AppendFailedAnswer(failed, "'x, \"y\"' is not a valid integer value", longCounts, o);
+                    EXPECT_EQ(Lines(failed), 1u);
+                    if (format == TFormat::Csv) {
+                        EXPECT_EQ(CsvFields(failed), CsvFields(CsvHeader(o)));
+                    }
+                }
+                std::string answer;
+                AppendDateAnswer(answer, {6, 16, 3115, erBC}, o); // outside some cycles
+                AppendLongCountAnswer(answer, 1'234'567, o);
+                const std::size_t perAnswer = format == TFormat::Tsv ? 1 : std::size_t(correlations);
+                EXPECT_EQ(Lines(answer), 2 * perAnswer);
+                if (format == TFormat::Csv) {
+                    std::size_t at = 0;
+                    for (std::size_t end; (end = answer.find('\n', at)) != std::string::npos; at = end + 1)
+                        EXPECT_EQ(CsvFields(answer.substr(at, end - at)), CsvFields(CsvHeader(o)));
+                }
+                if (format == TFormat::Json) {
+                    EXPECT_EQ(answer.find("\"haab\"") != std::string::npos, round);
+                }
+            }
+        }
+    }
+}
+
+TEST(Answers, json_carries_raw_values) {
+    std::string answer;
+    AppendDateAnswer(answer, {10, 28, 2011, erAD}, Options(TFormat::Json, 1, true));
+    EXPECT_EQ(answer,
+              "{\"date\": \"2011-10-28\", \"correlation\": 584283, \"long_count\": \"12.19.18.15.0\", "
+              "\"elapsed\": 1871580, \"remaining\": 420, \"elapsed_percent\": 99.97756, "
+              "\"remaining_percent\": 0.02244, \"harmonic\": null, \"tzolkin\": \"13 Ahau\", "
+              "\"haab\": \"8 Zac\", \"in_cycle\": true}\n");
+    std::string failed;
+    AppendFailedAnswer(failed, "a \"quoted\" \\ text", false, Options(TFormat::Json, 1, false));
+    EXPECT_EQ(failed, "{\"error\": \"a \\\"quoted\\\" \\\\ text\"}\n");
+}
+
+// Without options the text answer is the calculator's own lines, as the tool always gave.
+TEST(Answers, the_default_text_is_unchanged) {
+    std::string answer;
+    AppendDateAnswer(answer, {10, 28, 2011, erAD}, TAnswerOptions{});
+    EXPECT_EQ(answer, "Great Cycle:    13.0.0.0.0\n"
+                      "Elapsed Kin:    1,872,000\n"
+                      "                100.00000%\n"
+                      "Remaining Kin:  0\n"
+                      "                0.00000%\n"
+                      "Cycle Harmonic: (1/1) 1,872,000\n"
+                      "Tzolkin Day:    13  Ahau  (Light, Lord)\n");
+}
+
+} // namespace
