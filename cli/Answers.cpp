@@ -115,24 +115,23 @@ TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
     return row;
 }
 
-// Keys and columns, in order; haab only with the Calendar Round.
+// The value of each column of RawColumnKeys.
+constexpr std::array<std::string TRawRow::*, RawColumnKeys.size()> ColumnValues{
+    &TRawRow::Date,     &TRawRow::Correlation,      &TRawRow::LongCount, &TRawRow::Elapsed,
+    &TRawRow::Remaining, &TRawRow::ElapsedPercent, &TRawRow::RemainingPercent,
+    &TRawRow::Harmonic, &TRawRow::Tzolkin,          &TRawRow::Haab,      &TRawRow::InCycle};
+
 struct TColumn {
     std::string_view Key;
     std::string TRawRow::*Value;
 };
-constexpr TColumn Columns[] = {
-    {"date", &TRawRow::Date},
-    {"correlation", &TRawRow::Correlation},
-    {"long_count", &TRawRow::LongCount},
-    {"elapsed", &TRawRow::Elapsed},
-    {"remaining", &TRawRow::Remaining},
-    {"elapsed_percent", &TRawRow::ElapsedPercent},
-    {"remaining_percent", &TRawRow::RemainingPercent},
-    {"harmonic", &TRawRow::Harmonic},
-    {"tzolkin", &TRawRow::Tzolkin},
-    {"haab", &TRawRow::Haab},
-    {"in_cycle", &TRawRow::InCycle},
-};
+constexpr auto Columns = [] {
+    std::array<TColumn, RawColumnKeys.size()> columns{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = {RawColumnKeys[i], ColumnValues[i]};
+    return columns;
+}();
+static_assert(RawColumnKeys[HaabColumn] == "haab");
 
 bool Shown(const TColumn& column, const TAnswerOptions& o) {
     return o.CalendarRound || column.Value != &TRawRow::Haab;

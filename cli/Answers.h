@@ -13,6 +13,8 @@
 #include "Correlations.h"
 #include "Cycle.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,13 @@
 namespace vuzovazu {
 
 enum class TFormat { Text, Tsv, Csv, Json };
+
+// The columns of csv and the keys of json, in order; haab only with the Calendar Round, and
+// csv ends with a column "error".
+inline constexpr std::array<std::string_view, 11> RawColumnKeys{
+    "date",    "correlation",       "long_count", "elapsed", "remaining", "elapsed_percent",
+    "remaining_percent", "harmonic", "tzolkin",   "haab",    "in_cycle"};
+inline constexpr std::size_t HaabColumn = 9;
 
 std::optional<TFormat> ParseFormat(std::string_view text) noexcept;
 

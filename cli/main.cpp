@@ -3,6 +3,7 @@
 #include "Answers.h"
 #include "DateWords.h"
 #include "BatchRun.h"
+#include "ShapedAnswer.h"
 #include "MessageText.h"
 #include "Output.h"
 #include "ResultTexts.h"
@@ -206,8 +207,11 @@ int main(int argc, char** argv) {
             return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr,
                             longCount ? TBatchInput::LongCounts : TBatchInput::Dates,
                             options.DecimalSeparator, Program);
+        TAnswerShape shape = ShapeOf(options);
         TLineAnswers answers;
         answers.Answer = [&](std::string_view line, std::string& out, std::string& error) {
+            if (!longCount && AppendShapedDateAnswer(out, line, shape))
+                return;
             if (longCount) {
                 TLongCount count;
                 if (ReadLongCountLine(line, count, error))
@@ -223,7 +227,7 @@ int main(int argc, char** argv) {
             AppendFailedAnswer(out, error, longCount, options);
         };
         return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, answers, CsvHeader(options),
-                        Program);
+                        Program, longCount ? nullptr : &shape);
     }
 
     std::string answer = CsvHeader(options);

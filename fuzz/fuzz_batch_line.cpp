@@ -6,6 +6,7 @@
 #include "DateAnswer.h"
 #include "IntegerText.h"
 #include "ResultTexts.h"
+#include "ShapedAnswer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,6 +86,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const TCycleResult result = CalculateCycle(*date);
+    // The engine's csv and json rows, with correlations side by side and the Calendar Round,
+    // are the plain answers' bytes.
+    static TAnswerShape shapes[] = {[] {
+                                        TAnswerOptions o;
+                                        o.Format = TFormat::Json;
+                                        o.CalendarRound = true;
+                                        std::string e;
+                                        o.Correlations = {*ParseCorrelation("gmt", e),
+                                                          *ParseCorrelation("program", e)};
+                                        return ShapeOf(o);
+                                    }(),
+                                    [] {
+                                        TAnswerOptions o;
+                                        o.Format = TFormat::Csv;
+                                        std::string e;
+                                        o.Correlations = {*ParseCorrelation("spinden", e)};
+                                        return ShapeOf(o);
+                                    }()};
+    for (TAnswerShape& shape : shapes) {
+        TAnswerOptions o;
+        o.Format = shape.Format;
+        o.CalendarRound = shape.CalendarRound;
+        o.Correlations.clear();
+        for (const TCorrelation& c : shape.Correlations)
+            o.Correlations.push_back({"", c});
+        std::string shaped, plain;
+        if (AppendShapedDateAnswer(shaped, line, shape)) {
+            AppendDateAnswer(plain, *date, o);
+            Check(shaped == plain);
+        }
+    }
+
     const TResultTexts texts = FormatResults(result, ",");
     std::string single;
     for (std::size_t f = 0; f < ResultFieldCount; ++f)

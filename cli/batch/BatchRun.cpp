@@ -4,6 +4,7 @@
 #include "DateBlock.h"
 #include "LineSplitter.h"
 #include "Output.h"
+#include "ShapedAnswer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +21,7 @@ namespace {
 // Both kinds of run: the default lines, or answers given.
 int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
         std::string_view decimalSeparator, const TLineAnswers* answers, std::string_view header,
-        std::string_view programName);
+        std::string_view programName, const TAnswerShape* shape);
 
 constexpr std::size_t ReadSize = std::size_t{1} << 18;
 
@@ -49,25 +50,25 @@ int RunBatch(int inFd, int outFd, std::FILE* err, TBatchInput input,
 
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
              std::string_view decimalSeparator, std::string_view programName) {
-    return Run(read, outFd, err, input, decimalSeparator, nullptr, "", programName);
+    return Run(read, outFd, err, input, decimalSeparator, nullptr, "", programName, nullptr);
 }
 
 int RunBatch(int inFd, int outFd, std::FILE* err, const TLineAnswers& answers,
-             std::string_view header, std::string_view programName) {
+             std::string_view header, std::string_view programName, const TAnswerShape* shape) {
     return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
-                    outFd, err, answers, header, programName);
+                    outFd, err, answers, header, programName, shape);
 }
 
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TLineAnswers& answers,
-             std::string_view header, std::string_view programName) {
-    return Run(read, outFd, err, TBatchInput::Dates, ".", &answers, header, programName);
+             std::string_view header, std::string_view programName, const TAnswerShape* shape) {
+    return Run(read, outFd, err, TBatchInput::Dates, ".", &answers, header, programName, shape);
 }
 
 namespace {
 
 int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
         std::string_view decimalSeparator, const TLineAnswers* answers, std::string_view header,
-        std::string_view programName) {
+        std::string_view programName, const TAnswerShape* shape) {
     TOutput out(outFd);
     out.Append(header);
     std::string answerText;
@@ -75,7 +76,8 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
     std::string error;
     std::size_t lineNumber = 0;
     bool anyFailed = false;
-    const std::size_t room = AnswerRoom + 2 * decimalSeparator.size();
+    const std::size_t room =
+        shape != nullptr ? ShapedAnswerRoom(*shape) : AnswerRoom + 2 * decimalSeparator.size();
     const std::string TooLong =
         "too long (more than " + std::to_string(TLineSplitter::MaxLineLength) + " bytes)";
     const auto report = [&](const char* what) {
@@ -99,16 +101,31 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
         const std::size_t before = lineNumber;
         const std::size_t count = block.Size();
         char* p = out.Reserve(count * room);
-        p = block.Answer(p, decimalSeparator, error,
-                         [&](std::size_t index, const std::string& lineError) {
-                             lineNumber = before + index + 1;
-                             report(lineError.c_str());
-                         });
+        const auto onError = [&](std::size_t index, const std::string& lineError) {
+            lineNumber = before + index + 1;
+            report(lineError.c_str());
+        };
+        if (shape != nullptr) {
+            const auto refused = [&](char* q, std::string_view line, std::string& lineError) {
+                answerText.clear();
+                lineError.clear();
+                answers->Answer(line, answerText, lineError);
+                // The plain answer has the bytes the shaped one would have, or is a shorter
+                // row for an error: it fits the room kept for the line.
+                std::memcpy(q, answerText.data(), answerText.size());
+                return q + answerText.size();
+            };
+            p = block.AnswerShaped(p, *shape, error, refused, onError);
+        } else {
+            p = block.Answer(p, decimalSeparator, error, onError);
+        }
         lineNumber = before + count;
         out.Commit(p);
     };
     const auto answer = [&](std::string_view line, bool tooLong) {
-        if (answers != nullptr) {
+        const bool dates = input == TBatchInput::Dates && (answers == nullptr || shape != nullptr);
+        if (answers != nullptr && !(dates && !tooLong && inChunk(line))) {
+            answerBlock(); // the lines before this one come first
             ++lineNumber;
             answerText.clear();
             error.clear();
@@ -123,7 +140,7 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
                 report(error.c_str());
             return;
         }
-        if (input == TBatchInput::Dates && !tooLong && inChunk(line)) {
+        if (dates && !tooLong && inChunk(line)) {
             block.Add(line);
             if (block.Full())
                 answerBlock();

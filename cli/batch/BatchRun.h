@@ -30,10 +30,15 @@ struct TLineAnswers {
     std::function<void(std::string_view error, std::string& out)> Fail;
 };
 
-// RunBatch with every line answered by answers, after header.
+struct TAnswerShape;
+
+// RunBatch with every line answered by answers, after header; with shape, the date lines the
+// batch engine reads are answered in that shape, and only the others by answers.
 int RunBatch(int inFd, int outFd, std::FILE* err, const TLineAnswers& answers,
-             std::string_view header, std::string_view programName);
+             std::string_view header, std::string_view programName,
+             const TAnswerShape* shape = nullptr);
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TLineAnswers& answers,
-             std::string_view header, std::string_view programName);
+             std::string_view header, std::string_view programName,
+             const TAnswerShape* shape = nullptr);
 
 } // namespace vuzovazu

@@ -34,18 +34,27 @@ char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view dec
     return AnswerDateWords(p, line, decimalSeparator, error);
 }
 
-char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
-                     std::string& error) {
+bool ReadPlainDateAnywhere(std::string_view line, TCycleInput& input) {
     // The plain reader reads the first sixteen bytes and eight from the start of each number
     // and of the era, which it reads only where they start within the first seventeen bytes:
     // a line this long is never read past its end.
     constexpr std::size_t neverReadPast = 16 + 8;
     if (line.size() >= neverReadPast)
-        return AnswerDateLineInPlace(p, line, decimalSeparator, error);
+        return ReadPlainDate(line, input);
     char copy[neverReadPast + LineReadAhead] = {};
     if (!line.empty())
         std::memcpy(copy, line.data(), line.size());
-    return AnswerDateLineInPlace(p, std::string_view(copy, line.size()), decimalSeparator, error);
+    return ReadPlainDate(std::string_view(copy, line.size()), input);
+}
+
+char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
+                     std::string& error) {
+    TCycleInput input;
+    if (ReadPlainDateAnywhere(line, input)) {
+        error.clear();
+        return WriteDateAnswer(p, fast::CalculateCycle(input), decimalSeparator);
+    }
+    return AnswerRefusedDateLine(p, line, decimalSeparator, error);
 }
 
 bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,

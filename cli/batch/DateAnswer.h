@@ -32,6 +32,10 @@ char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view dec
 char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
                      std::string& error);
 
+// ReadPlainDate for any line: a short one is copied first, so that nothing past its end is
+// read.
+bool ReadPlainDateAnywhere(std::string_view line, TCycleInput& input);
+
 // AnswerDateWords, never inline: lines the plain reader refused are few, and the block's
 // loop, which takes in everything else it calls, stays small without them.
 char* AnswerRefusedDateLine(char* p, std::string_view line, std::string_view decimalSeparator,

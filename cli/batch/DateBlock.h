@@ -8,6 +8,7 @@
 #include "DateAnswer.h"
 #include "FastCycle.h"
 #include "PlainDateReader.h"
+#include "ShapedAnswer.h"
 
 #include <array>
 #include <cstddef>
@@ -66,6 +67,28 @@ public:
             }
             // The general way, which also tells what is wrong
             p = AnswerRefusedDateLine(p, lines_[i], decimalSeparator, error);
+            if (!error.empty())
+                onError(i, error);
+        }
+        size_ = 0;
+        return p;
+    }
+
+    // Answer in the shape given, each line the plain reader takes here, every other through
+    // refused(p, line, error), which writes the plain answer and returns its end; p needs
+    // ShapedAnswerRoom for each line.
+    template <typename Refused, typename OnError>
+    char* AnswerShaped(char* p, const TAnswerShape& shape, std::string& error, Refused&& refused,
+                       OnError&& onError) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            TCycleInput input;
+            char* const end = ReadPlainDate(lines_[i], input) ? WriteShapedAnswer(p, input, shape)
+                                                               : nullptr;
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+            p = refused(p, lines_[i], error);
             if (!error.empty())
                 onError(i, error);
         }

@@ -18,10 +18,11 @@
 namespace vuzovazu::fast {
 
 // Every day number any 32-bit month, day and year can give lies within +-2^42 (the year's
-// term is below 1461/4 x 2^32). Lifted by a multiple of n this far, a day count is never
+// term is below 1461/4 x 2^32), and a count from any correlation's start within +-2^43. Lifted
+// by a multiple of n this far, a day count is never
 // negative and its remainder is the floor remainder: an unsigned remainder by a constant, with
 // no fix-up for the sign.
-inline constexpr std::int64_t DayNumberBound = std::int64_t{1} << 42;
+inline constexpr std::int64_t DayNumberBound = std::int64_t{1} << 43; // with room for a correlation
 
 template <std::int64_t N> constexpr std::int64_t LiftedFloorMod(std::int64_t a) {
     constexpr std::int64_t lift = (DayNumberBound / N + 1) * N;
@@ -115,7 +116,8 @@ inline void SetLongCount(TCycleResult& r) {
     r.Kin = static_cast<std::int32_t>(inKatun % 20);
 }
 
-inline TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
+inline TCycleResult CalculateCycle(const TCycleInput& input,
+                                   const TCorrelation& correlation = ProgramCorrelation) noexcept {
     TCycleResult r;
     // 1 - Year before Christ, Year after: with bc all ones, Year ^ bc is -Year - 1.
     const std::int64_t bc = input.Era == erBC;
@@ -126,10 +128,10 @@ inline TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     r.TzolkinNumber = static_cast<std::int32_t>(LiftedFloorMod<13>(j - TzolkinBaseDay)) + 1;
     r.DayNameIndex = static_cast<std::int32_t>(LiftedFloorMod<20>(j - TzolkinBaseDay));
 
-    std::int64_t elapsed = FoldIntoCycle(j - CycleStartDay);
+    std::int64_t elapsed = FoldIntoCycle(j - correlation.StartDay);
     // As the plain calculation has it: whole cycles before the start in another year is the
     // end; the start day itself always the start.
-    if (elapsed == 0 && r.AstronomicalYear != CycleStartYear && j != CycleStartDay)
+    if (elapsed == 0 && r.AstronomicalYear != correlation.StartYear && j != correlation.StartDay)
         elapsed = CycleLength;
     r.Elapsed = static_cast<std::int32_t>(elapsed);
     r.Remaining = CycleLength - r.Elapsed;
@@ -140,7 +142,8 @@ inline TCycleResult CalculateCycle(const TCycleInput& input) noexcept {
     SetLongCount(r);
 
     static_assert(crBeforeStart == 1 && crAfterEnd == 2);
-    r.Range = static_cast<TCycleRange>((j < CycleStartDay) + 2 * (j > CycleEndDay));
+    r.Range = static_cast<TCycleRange>((j < correlation.StartDay) +
+                                       2 * (j > correlation.StartDay + CycleLength));
     return r;
 }
 

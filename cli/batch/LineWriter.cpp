@@ -1,8 +1,14 @@
 #include "LineWriter.h"
 
+#include "Answers.h"
+#include "CalendarRound.h"
+#include "DateWords.h"
+#include "FastCycle.h"
+#include "LongCount.h"
 #include "ResultTexts.h"
 #include "kernels/Kernels.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -67,9 +73,24 @@ char* WritePercentDigits(char* p, std::uint64_t d, char separator) {
     // The digits d0 to d7 in bytes 0 to 7, rearranged as "d0d1d2" separator "d3d4d5d6", d7.
     const std::uint64_t spaced =
         (d & 0xff'ffff) | std::uint64_t(std::uint8_t(separator)) << 24 | (d >> 24) << 32;
-    p = WriteNineFrom(p, spaced, char(d >> 56), skip);
+    return WriteNineFrom(p, spaced, char(d >> 56), skip);
+}
+
+char* WritePercentSign(char* p) {
     *p = '%';
     return p + 1;
+}
+
+// A number below 10^8 from its EightDigits d, without grouping: the leading zeros left out by
+// where the writing starts, one digit always kept.
+char* WritePlainDigits(char* p, std::uint64_t d) {
+    const std::size_t skip = std::min<std::size_t>(ZeroBitsBeforeFirstDigit(d) / 8, 7);
+    const std::uint64_t shifted = d >> (8 * skip);
+    std::uint64_t bytes = shifted;
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = __builtin_bswap64(bytes);
+    std::memcpy(p, &bytes, 8);
+    return p + 8 - skip;
 }
 
 // "a.b." for two Long Count digits below 32, padded to seven bytes, with its length in the
@@ -195,6 +216,86 @@ bool WritableHere(const TCycleResult& r) {
     return p;
 }
 
+// Short texts of the Calendar Round by table, padded to sixteen bytes with their length in
+// the last: each is copied whole in one fixed-size move.
+struct TShortText {
+    std::array<char, 15> text{};
+    std::uint8_t length = 0;
+};
+static_assert(sizeof(TShortText) == 16 && sizeof(TShortText) <= ResultWriteSlack);
+
+TShortText ShortText(const std::string& text) {
+    TShortText padded;
+    text.copy(padded.text.data(), padded.text.size());
+    padded.length = std::uint8_t(text.size());
+    return padded;
+}
+
+const std::array<TShortText, 365> HaabTexts = [] {
+    std::array<TShortText, 365> texts{};
+    for (std::int32_t day = 0; day < 365; ++day)
+        texts[std::size_t(day)] = ShortText(HaabText({day % 20, day / 20}));
+    return texts;
+}();
+
+const std::array<TShortText, TzolkinNumbers * DayNames> TzolkinNames = [] {
+    std::array<TShortText, TzolkinNumbers * DayNames> texts{};
+    for (std::int32_t number = 1; number <= TzolkinNumbers; ++number)
+        for (std::int32_t name = 0; name < DayNames; ++name)
+            texts[std::size_t((number - 1) * DayNames + name)] =
+                ShortText(TzolkinNameText({number, name}));
+    return texts;
+}();
+
+char* WriteShort(char* p, const TShortText& text) {
+    std::memcpy(p, &text, sizeof text);
+    return p + text.length;
+}
+
+char* WriteTzolkinName(char* p, const TCycleResult& r) {
+    return WriteShort(
+        p, TzolkinNames[std::size_t((r.TzolkinNumber - 1) * DayNames + r.DayNameIndex)]);
+}
+
+// "YYYY-MM-DD" for years -9999 to 9999, from the eight digits of YYYYMMDD; any other year
+// the plain way.
+char* WriteIsoDate(char* p, std::int64_t dayNumber) {
+    const TCivilDate date = GregorianDate(dayNumber);
+    if (date.Year < -9999 || date.Year > 9999)
+        return WriteText(p, IsoDateText(dayNumber));
+    *p = '-';
+    p += date.Year < 0;
+    const std::int64_t year = date.Year < 0 ? -date.Year : date.Year;
+    const std::uint64_t d =
+        EightDigits(static_cast<std::uint32_t>(year * 10'000 + date.Month * 100 + date.Day));
+    // Bytes 0-3 the year, 4-5 the month, 6-7 the day: "YYYY-MM-" in one word, then "DD".
+    const std::uint64_t first = (d & 0xffff'ffff) | std::uint64_t{'-'} << 32 |
+                                ((d >> 32) & 0xffff) << 40 | std::uint64_t{'-'} << 56;
+    p = WriteNineFrom(p, first, char(d >> 48), 0);
+    *p = char(d >> 56);
+    return p + 1;
+}
+
+// The csv and json rows: the value of each column after its text, texts quoted by the
+// syntax, values that do not exist written as its null.
+char* WritePiece(char* p, const TRowSyntax::TPiece& piece) {
+    std::memcpy(p, &piece, sizeof piece);
+    return p + piece.Length;
+}
+
+char* WriteQuoted(char* p, const TRowSyntax& syntax, char* (*value)(char*, const TCycleResult&),
+                  const TCycleResult& r) {
+    p = WritePiece(p, syntax.Quote);
+    p = value(p, r);
+    return WritePiece(p, syntax.Quote);
+}
+
+char* WriteHarmonicFraction(char* p, const TCycleResult& r) {
+    p = WriteUpToThree(p, static_cast<std::uint32_t>(r.HarmonicCount));
+    *p++ = '/';
+    return WriteUpToThree(p, static_cast<std::uint32_t>(r.HarmonicParts));
+}
+
 } // namespace
 
 TLineDigits LineDigitsOf(const TCycleResult& r, std::string_view decimalSeparator) {
@@ -222,15 +323,103 @@ char* WriteResultLine(char* p, const TCycleResult& r, const TLineDigits& line,
     *p++ = between;
     p = WriteGroupedDigits(p, line.digits[0]);
     *p++ = between;
-    p = WritePercentDigits(p, line.digits[1], separator);
+    p = WritePercentSign(WritePercentDigits(p, line.digits[1], separator));
     *p++ = between;
     p = WriteGroupedDigits(p, line.digits[2]);
     *p++ = between;
-    p = WritePercentDigits(p, line.digits[3], separator);
+    p = WritePercentSign(WritePercentDigits(p, line.digits[3], separator));
     *p++ = between;
     p = WriteHarmonic(p, r);
     *p++ = between;
     return WriteTzolkin(p, r);
+}
+
+} // namespace vuzovazu
+
+namespace vuzovazu {
+
+namespace {
+
+TRowSyntax::TPiece Piece(std::string_view text) {
+    TRowSyntax::TPiece piece;
+    text.copy(piece.Text.data(), piece.Text.size());
+    piece.Length = static_cast<std::uint8_t>(text.size());
+    return piece;
+}
+
+TRowSyntax RowSyntax(bool json, bool haab) {
+    TRowSyntax syntax;
+    for (std::size_t i = 0; i < RawColumnKeys.size(); ++i) {
+        if (json)
+            syntax.Before[i] = Piece(std::string(i == 0 ? "{" : ", ") + "\"" +
+                                     std::string(RawColumnKeys[i]) + "\": ");
+        else
+            syntax.Before[i] = Piece(i == 0 ? "" : ",");
+    }
+    syntax.Quote = Piece(json ? "\"" : "");
+    syntax.Null = Piece(json ? "null" : "");
+    syntax.End = Piece(json ? "}\n" : ",\n"); // csv: the error column, empty
+    syntax.Haab = haab;
+    return syntax;
+}
+
+char* WriteHaab(char* p, std::int64_t dayNumber) {
+    return WriteShort(p, HaabTexts[std::size_t(fast::LiftedFloorMod<365>(dayNumber - HaabBaseDay))]);
+}
+
+} // namespace
+
+TRowSyntax CsvRowSyntax(bool haab) {
+    return RowSyntax(false, haab);
+}
+
+TRowSyntax JsonRowSyntax(bool haab) {
+    return RowSyntax(true, haab);
+}
+
+char* WriteRawRow(char* p, const TCycleResult& r, std::string_view correlation,
+                  const TRowSyntax& syntax) {
+    const TLineDigits line = LineDigitsOf(r, ".");
+    const bool in = r.Range == crInCycle;
+    const bool tzolkin = static_cast<std::uint32_t>(r.TzolkinNumber - 1) < TzolkinNumbers &&
+                         static_cast<std::uint32_t>(r.DayNameIndex) < DayName.size();
+    if ((in && !line.made) || !tzolkin)
+        return nullptr;
+    const auto& before = syntax.Before;
+    p = WritePiece(p, before[0]);
+    p = WritePiece(p, syntax.Quote);
+    p = WriteIsoDate(p, r.DayNumber);
+    p = WritePiece(p, syntax.Quote);
+    p = WriteText(WritePiece(p, before[1]), correlation);
+    if (in) {
+        p = WriteQuoted(WritePiece(p, before[2]), syntax, WriteLongCount, r);
+        p = WritePlainDigits(WritePiece(p, before[3]), line.digits[0]);
+        p = WritePlainDigits(WritePiece(p, before[4]), line.digits[2]);
+        p = WritePercentDigits(WritePiece(p, before[5]), line.digits[1], '.');
+        p = WritePercentDigits(WritePiece(p, before[6]), line.digits[3], '.');
+        p = WritePiece(p, before[7]);
+        p = r.HarmonicDivisor != 0 ? WriteQuoted(p, syntax, WriteHarmonicFraction, r)
+                                   : WritePiece(p, syntax.Null);
+    } else {
+        for (std::size_t column = 2; column <= 7; ++column)
+            p = WritePiece(WritePiece(p, before[column]), syntax.Null);
+    }
+    p = WriteQuoted(WritePiece(p, before[8]), syntax, WriteTzolkinName, r);
+    if (syntax.Haab) {
+        p = WritePiece(WritePiece(p, before[HaabColumn]), syntax.Quote);
+        p = WritePiece(WriteHaab(p, r.DayNumber), syntax.Quote);
+    }
+    p = WriteText(WritePiece(p, before[10]), in ? "true" : "false");
+    return WritePiece(p, syntax.End);
+}
+
+char* WriteCalendarRoundFields(char* p, const TCycleResult& r) {
+    *p++ = '\t';
+    p = WriteHaab(p, r.DayNumber);
+    *p++ = '\t';
+    p = WriteTzolkinName(p, r);
+    *p++ = ' ';
+    return WriteHaab(p, r.DayNumber);
 }
 
 } // namespace vuzovazu

@@ -8,6 +8,7 @@
 #include "Cycle.h"
 
 #include <array>
+#include <string>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -41,5 +42,31 @@ inline char* WriteResultLine(char* p, const TCycleResult& result,
     return WriteResultLine(p, result, LineDigitsOf(result, decimalSeparator), decimalSeparator,
                            between);
 }
+
+// The rows of the csv and json formats: before each column's value its text (a separator, or
+// a key), texts between quotes, and the null of the format where a value does not exist.
+struct TRowSyntax {
+    // A short text padded to 32 bytes with its length in the last: written in one fixed-size
+    // copy, where a library copy of a few bytes would cost more in its call than in copying.
+    struct TPiece {
+        std::array<char, 31> Text{};
+        std::uint8_t Length = 0;
+    };
+    std::array<TPiece, 11> Before{}; // in the order of RawColumnKeys
+    TPiece Quote, Null, End;
+    bool Haab = false; // the haab column is written
+};
+static_assert(sizeof(TRowSyntax::TPiece) <= ResultWriteSlack);
+TRowSyntax CsvRowSyntax(bool haab);
+TRowSyntax JsonRowSyntax(bool haab);
+
+// One row for a calculated result under the correlation whose day number is correlation;
+// nullptr, with nothing written, for a result whose numbers lie outside what the writer
+// takes, which the plain answers write instead.
+char* WriteRawRow(char* p, const TCycleResult& result, std::string_view correlation,
+                  const TRowSyntax& syntax);
+
+// The two Calendar Round fields of the tsv format, each after a tab: "\t3 Kankin\t4 Ahau 3 Kankin".
+char* WriteCalendarRoundFields(char* p, const TCycleResult& result);
 
 } // namespace vuzovazu

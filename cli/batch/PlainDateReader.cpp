@@ -60,8 +60,8 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
         unsigned(lengths[0] - 1) | unsigned(lengths[1] - 1) | unsigned(lengths[2] - 1);
     const auto beforeYearEnd =
         static_cast<std::uint32_t>((std::uint64_t{1} << std::min(yearEnd, 32)) - 1);
-    const bool numbers = yearEnd <= 16 && shortNumbers < 8 &&
-                         ((digits | blanks) & beforeYearEnd) == beforeYearEnd;
+    const bool numbers = int{yearEnd <= 16} & int{shortNumbers < 8} &
+                         int{((digits | blanks) & beforeYearEnd) == beforeYearEnd};
 
     // The era, read as four bytes with the letters lowered (bit 5 set); a dot must be a dot.
     const std::size_t eraStart = hasEra ? std::size_t(third) + 1 : length;
@@ -71,15 +71,18 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     const auto word = static_cast<std::uint32_t>(WordOf(p + std::min<std::size_t>(eraStart, 16)));
     const std::uint32_t dotted = eraLength == 4 ? word | Word("\x20\0\x20\0") : 0;
     const std::uint32_t letters = eraLength == 2 ? (word | Word("\x20\x20\0\0")) & 0xffff : 0;
-    const bool bc = dotted == Word("b.c.") || letters == Word("bc\0\0");
-    const bool ad = dotted == Word("a.d.") || letters == Word("ad\0\0") || !hasEra;
-    if (!numbers || !(ad || bc))
+    // Each test counted rather than short-circuited: in a batch that mixes spellings, a branch
+    // on each would be mispredicted at random.
+    const int bc = int{dotted == Word("b.c.")} + int{letters == Word("bc\0\0")};
+    const int ad = int{dotted == Word("a.d.")} + int{letters == Word("ad\0\0")} + int{!hasEra};
+    if (int{numbers} * (ad + bc) == 0)
         return false;
 
     input.Month = static_cast<std::int32_t>(ShortNumberValue(p, lengths[0]));
     input.Day = static_cast<std::int32_t>(ShortNumberValue(p + first + 1, lengths[1]));
     input.Year = static_cast<std::int32_t>(ShortNumberValue(p + second + 1, lengths[2]));
-    input.Era = bc ? erBC : erAD;
+    input.Era = static_cast<TEra>(bc);
+    static_assert(erAD == 0 && erBC == 1);
     return true;
 }
 
