@@ -5,7 +5,9 @@
 # without one; each spelling is measured on its own and all of them mixed.
 #   bench/batch_throughput.sh BUILD_DIR [N] [OTHER_BUILD_DIR ...]
 # BUILD_DIR is a release build; the tool of each OTHER_BUILD_DIR (a portable-kernel build,
-# an older commit) is measured in the same turns, against the same floor.
+# an older commit) is measured in the same turns, against the same floor. Then the mixed
+# input once more with each of the options that change the answer: json, csv, the Calendar
+# Round, two correlations side by side.
 set -eu
 build=$1
 n=${2:-5000000}
@@ -42,6 +44,7 @@ timed() {
 faster() { [ -z "$1" ] || [ "$(echo "$2 < $1" | bc -l)" = 1 ]; }
 
 echo "$n random dates per spelling; best of 7 turns; tool / floor through a pipe"
+options=("" "--format json" "--format csv" "--calendar-round" "--correlation program --correlation gmt")
 for spelling in "${spellings[@]}"; do
     read -r name ad bc <<<"$spelling"
     write_dates "$name" "${ad:-}" "${bc:-}" >"$work/dates"
@@ -66,4 +69,20 @@ for spelling in "${spellings[@]}"; do
             printf " | tool%s %5.2f M/s = %.2f x floor", k ? k : "", n / t / 1e6, t / f }')
     done
     echo "$line"
+done
+
+# The mixed input with each option, against the floor for its own average answer.
+echo "mixed spellings, by option (the first build's tool):"
+for option in "${options[@]:1}"; do
+    LC_ALL=C "${tools[0]}" --batch $option <"$work/dates" >"$work/answers" 2>/dev/null || true
+    length=$(( $(wc -c <"$work/answers") / n ))
+    tool_time="" floor_time=""
+    for run in 1 2 3 4 5; do
+        t=$(LC_ALL=C timed "$work/dates" "${tools[0]}" --batch $option)
+        if faster "$tool_time" "$t"; then tool_time=$t; fi
+        t=$(timed "$work/dates" "$floor" "$length")
+        if faster "$floor_time" "$t"; then floor_time=$t; fi
+    done
+    awk -v n="$n" -v t="$tool_time" -v f="$floor_time" -v o="$option" -v l="$length" 'BEGIN {
+        printf "%-40s %4d bytes a line | tool %5.2f M/s = %.2f x floor\n", o, l, n / t / 1e6, t / f }'
 done

@@ -28,6 +28,16 @@ std::string CorrelationText(const TNamedCorrelation& c) {
     return text;
 }
 
+// A text block of several correlations is headed by its own, and set apart by an empty line.
+void AppendCorrelationHeading(std::string& out, const TNamedCorrelation& c, bool first,
+                              const TAnswerOptions& o) {
+    if (!o.CorrelationsGiven)
+        return;
+    if (!first)
+        out += '\n';
+    AppendCaptioned(out, "Correlation:", CorrelationText(c));
+}
+
 // The captioned lines of one result; outside the cycle only the range message.
 void AppendTextResults(std::string& out, const TCycleResult& r, const TAnswerOptions& o) {
     const TResultTexts texts = FormatResults(r, o.DecimalSeparator);
@@ -186,11 +196,7 @@ void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOp
         dayNumber = r.DayNumber;
         switch (o.Format) {
         case TFormat::Text:
-            if (o.CorrelationsGiven) {
-                if (!first)
-                    out += '\n';
-                AppendCaptioned(out, "Correlation:", CorrelationText(c));
-            }
+            AppendCorrelationHeading(out, c, first, o);
             AppendTextResults(out, r, o);
             break;
         case TFormat::Tsv:
@@ -223,11 +229,7 @@ void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswer
         one.Correlations = {c};
         switch (o.Format) {
         case TFormat::Text:
-            if (o.CorrelationsGiven) {
-                if (!first)
-                    out += '\n';
-                AppendCaptioned(out, "Correlation:", CorrelationText(c));
-            }
+            AppendCorrelationHeading(out, c, first, o);
             out += DateText(date) + "\n";
             one.CorrelationsGiven = false;
             AppendDateAnswer(out, date, one);

@@ -18,16 +18,6 @@ char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& di
     return p;
 }
 
-char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
-                            std::string& error) {
-    TCycleInput input;
-    if (ReadPlainDate(line, input)) {
-        error.clear();
-        return WriteDateAnswer(p, fast::CalculateCycle(input), decimalSeparator);
-    }
-    return AnswerRefusedDateLine(p, line, decimalSeparator, error);
-}
-
 [[gnu::noinline]] char* AnswerRefusedDateLine(char* p, std::string_view line,
                                               std::string_view decimalSeparator,
                                               std::string& error) {

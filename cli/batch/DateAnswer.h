@@ -25,10 +25,6 @@ char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& di
 
 // Writes the answer to any date line at p and returns its end; on a line that cannot be read
 // it writes the empty answer and sets error to the reason, otherwise error is left empty.
-// The first takes a line followed by LineReadAhead readable bytes, as the lines in the batch
-// reader's buffer are; the second any line.
-char* AnswerDateLineInPlace(char* p, std::string_view line, std::string_view decimalSeparator,
-                            std::string& error);
 char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
                      std::string& error);
 

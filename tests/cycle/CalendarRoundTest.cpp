@@ -7,25 +7,21 @@
 #include "Cycle.h"
 #include "LongCount.h"
 
+#include "TypedDate.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 using namespace vuzovazu;
+using test::AsTyped;
+using test::UnixEpochDayNumber;
 namespace chr = std::chrono;
 
 namespace {
 
-constexpr std::int64_t UnixEpochDayNumber = 2'440'588; // 1 January 1970
 constexpr std::int64_t Gmt = 584'283;
 
-TCycleInput AsTyped(const chr::year_month_day& ymd) {
-    const int astronomical = static_cast<int>(ymd.year());
-    const bool bc = astronomical <= 0;
-    return {static_cast<std::int32_t>(static_cast<unsigned>(ymd.month())),
-            static_cast<std::int32_t>(static_cast<unsigned>(ymd.day())),
-            bc ? 1 - astronomical : astronomical, bc ? erBC : erAD};
-}
 
 std::int64_t Mod(std::int64_t a, std::int64_t n) {
     return ((a % n) + n) % n;

@@ -4,25 +4,21 @@
 #include "Cycle.h"
 #include "LongCount.h"
 
+#include "TypedDate.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 using namespace vuzovazu;
+using test::AsTyped;
+using test::UnixEpochDayNumber;
 namespace chr = std::chrono;
 
 namespace {
 
 // sys_days counts from 1 January 1970, whose Julian Day Number is 2,440,588.
-constexpr std::int64_t UnixEpochDayNumber = 2'440'588;
 
-TCycleInput AsTyped(const chr::year_month_day& ymd) {
-    const int astronomical = static_cast<int>(ymd.year());
-    const bool bc = astronomical <= 0;
-    return {static_cast<std::int32_t>(static_cast<unsigned>(ymd.month())),
-            static_cast<std::int32_t>(static_cast<unsigned>(ymd.day())),
-            bc ? 1 - astronomical : astronomical, bc ? erBC : erAD};
-}
 
 TEST(CycleWalk, every_day_of_the_cycle_follows_the_day_before) {
     const chr::sys_days first = chr::year{-3114} / chr::June / 17;
