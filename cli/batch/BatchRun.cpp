@@ -80,10 +80,22 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
         shape != nullptr ? ShapedAnswerRoom(*shape) : AnswerRoom + 2 * decimalSeparator.size();
     const std::string TooLong =
         "too long (more than " + std::to_string(TLineSplitter::MaxLineLength) + " bytes)";
-    const auto report = [&](const char* what) {
-        std::fprintf(err, "%.*s: line %zu: %s\n", int(programName.size()), programName.data(),
-                     lineNumber, what);
+    // A carriage return inside a line most likely ends lines written for old Macs: the whole
+    // file reads as one line, and the message says why.
+    constexpr std::string_view CarriageReturnHint =
+        " (it holds carriage returns: lines must end with a newline, or a carriage return and "
+        "a newline, not a carriage return alone)";
+    const auto reportWithHint = [&](const char* what, bool carriageReturnsInside) {
+        std::fprintf(err, "%.*s: line %zu: %s%.*s\n", int(programName.size()), programName.data(),
+                     lineNumber, what, carriageReturnsInside ? int(CarriageReturnHint.size()) : 0,
+                     CarriageReturnHint.data());
         anyFailed = true;
+    };
+    const auto report = [&](const char* what, std::string_view line) {
+        reportWithHint(what, !line.empty() && line.find('\r') < line.size() - 1);
+    };
+    const auto reportTooLong = [&] {
+        reportWithHint(TooLong.c_str(), splitter.TooLongHadCarriageReturns());
     };
     // Lines are read where they lie in the chunk, which has room to read past its last line.
     // Cleared once, so that nothing is ever read from memory that was never written.
@@ -103,7 +115,7 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
         char* p = out.Reserve(count * room);
         const auto onError = [&](std::size_t index, const std::string& lineError) {
             lineNumber = before + index + 1;
-            report(lineError.c_str());
+            report(lineError.c_str(), block.Line(index));
         };
         if (shape != nullptr) {
             const auto refused = [&](char* q, std::string_view line, std::string& lineError) {
@@ -135,9 +147,9 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
                 answers->Answer(line, answerText, error);
             out.Append(answerText);
             if (tooLong)
-                report(TooLong.c_str());
+                reportTooLong();
             else if (!error.empty())
-                report(error.c_str());
+                report(error.c_str(), line);
             return;
         }
         if (dates && !tooLong && inChunk(line)) {
@@ -158,9 +170,9 @@ int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
             p = AnswerDateLine(p, line, decimalSeparator, error);
         out.Commit(p);
         if (tooLong)
-            report(TooLong.c_str());
+            reportTooLong();
         else if (!error.empty())
-            report(error.c_str());
+            report(error.c_str(), line);
     };
 
     for (;;) {

@@ -28,6 +28,7 @@ public:
     bool Empty() const { return size_ == 0; }
     bool Full() const { return size_ == Capacity; }
     std::size_t Size() const { return size_; }
+    std::string_view Line(std::size_t index) const { return lines_[index]; }
 
     // The line must stay where it is, with LineReadAhead readable bytes after it, until the
     // block is answered.

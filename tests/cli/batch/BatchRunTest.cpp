@@ -70,4 +70,24 @@ TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
     }
 }
 
+// Lines ended by a carriage return alone: the message says so, for a short file read as one
+// line of too many fields and for a long one read as one line too long.
+TEST(BatchRun, names_carriage_returns_that_end_no_line) {
+    const std::string hint = " (it holds carriage returns: lines must end with a newline, or a "
+                             "carriage return and a newline, not a carriage return alone)";
+    const Outcome shortFile = RunOver("1 1 2000\r2 2 2000\r", 1 << 16);
+    EXPECT_EQ(shortFile.err,
+              "t: line 1: expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found more than 4 fields" +
+                  hint + "\n");
+    std::string longFile;
+    while (longFile.size() < 10'000)
+        longFile += "1 1 2000\r";
+    for (const std::size_t readSize : {std::size_t{100}, std::size_t{1} << 16}) {
+        const Outcome run = RunOver(longFile, readSize);
+        EXPECT_EQ(run.err, "t: line 1: too long (more than 4096 bytes)" + hint + "\n");
+    }
+    // A carriage return that ends the line asks for no hint.
+    EXPECT_EQ(RunOver("1 x 2000\r\n", 1 << 16).err, "t: line 1: 'x' is not a valid integer value\n");
+}
+
 } // namespace

@@ -70,8 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"partial_mark_at_the_end", "\xEF", {"<\xEF>"}},
                     Case{"longest_line_kept", Long + "\nb\n", {"<" + Long + ">", "<b>"}},
                     Case{"one_byte_too_long", Long + "y\nb\n", {"!", "<b>"}},
-                    Case{"too_long_at_the_end", Long + "yz", {"!"}}),
+                    Case{"too_long_at_the_end", Long + "yz", {"!"}},
+                    // A carriage return before the newline is no part of the text.
+                    Case{"longest_line_with_crlf", Long + "\r\nb\n", {"<" + Long + "\r>", "<b>"}},
+                    Case{"longest_line_with_cr_at_the_end", Long + "\r", {"<" + Long + "\r>"}},
+                    Case{"one_byte_too_long_with_crlf", Long + "y\r\nb\n", {"!", "<b>"}},
+                    Case{"two_carriage_returns_too_long", Long + "\r\r\nb\n", {"!", "<b>"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose lines end with a carriage return alone reads as one line; the splitter tells
+// that such a line held them, whether it was kept across reads or passed over in one.
+TEST(LineSplitter, tells_whether_a_line_too_long_held_carriage_returns) {
+    for (const std::size_t piece : {std::size_t{7}, std::size_t{1} << 16}) {
+        for (const bool crOnly : {false, true}) {
+            std::string text;
+            while (text.size() < 2 * TLineSplitter::MaxLineLength)
+                text += crOnly ? "1 1 2000\r" : "1 1 2000 ";
+            text += "\r\n";
+            TLineSplitter splitter;
+            bool tooLong = false;
+            for (std::size_t at = 0; at < text.size(); at += piece)
+                splitter.Feed(std::string_view(text).substr(at, piece),
+                              [&](std::string_view, bool t) { tooLong = t; });
+            EXPECT_TRUE(tooLong);
+            EXPECT_EQ(splitter.TooLongHadCarriageReturns(), crOnly) << piece;
+        }
+    }
+}
 
 TEST(LineSplitter, holds_no_more_than_one_line_limit_of_a_line_without_end) {
     TLineSplitter splitter;
