@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
+#include "DecimalSeparator.h"
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QValidator>
@@ -40,7 +40,7 @@ private:
     bool Accepts(const QString& text) const {
         if (text.size() > field_->MaxLength())
             return false;
-        const QString separator = QLocale().decimalPoint();
+        const QString separator = DecimalSeparator();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text[i];
             if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
@@ -172,7 +172,7 @@ bool TSpinEdit::AcceptsTyped(const QString& text) const {
         return true; // control keys such as Backspace, Ctrl+C, Ctrl+V
     const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
     return digit || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-           text == QLocale().decimalPoint();
+           text == DecimalSeparator();
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Cycle.h"
+#include "DecimalSeparator.h"
 #include "IntegerText.h"
 #include "ResultTexts.h"
 #include "SpinEdit.h"
@@ -10,7 +11,6 @@
 
 #include <QDate>
 #include <QDialog>
-#include <QLocale>
 
 #include <array>
 
@@ -86,7 +86,7 @@ void TFrmCalc::Recalculate() {
     input.Era = EraFromIndex(ui->ADBC->currentIndex());
 
     const TResultTexts texts =
-        FormatResults(CalculateCycle(input), QLocale().decimalPoint().toStdString());
+        FormatResults(CalculateCycle(input), DecimalSeparator().toStdString());
     for (const TResultFieldInfo& field : ResultFields) {
         const QString value = QString::fromStdString(texts.*field.Text);
         QWidget* const shown = ResultWidget(field.Field);

@@ -1,0 +1,12 @@
+#include "DecimalSeparator.h"
+
+#include "UserLocale.h"
+
+namespace vuzovazu {
+
+QString DecimalSeparator() {
+    static const QString separator = QString::fromLocal8Bit(UserDecimalSeparator());
+    return separator;
+}
+
+} // namespace vuzovazu
