@@ -18,7 +18,7 @@ test=(
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     locales xvfb xauth xdotool imagemagick bc xclip x11-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox
-    debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc
+    debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts
 )
 
 # A 32-bit x86 compiler, for the batch engine's SSE2 kernels on their other target.

@@ -9,7 +9,8 @@ rm -rf "$out"
 mkdir -p "$out/vuzovazu"
 # The source as it is, without build trees or version-control data.
 tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$out/vuzovazu"
-(cd "$out/vuzovazu" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b -us -uc >../build.log 2>&1) || {
+# As Debian's build daemons build it: the tests run unless DEB_BUILD_OPTIONS says nocheck.
+(cd "$out/vuzovazu" && dpkg-buildpackage -b -us -uc >../build.log 2>&1) || {
     tail -n 40 "$out/build.log" >&2
     exit 1
 }

@@ -21,6 +21,21 @@ dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root"
 check_tool_runs "$work/root"
 
+# Built as a build daemon builds it: the tests ran at build time.
+build_log=$(dirname "$deb")/build.log
+grep -q "override_dh_auto_test" "$build_log" && grep -q "100% tests passed" "$build_log" ||
+    fail "the package build ran no tests"
+
+# Every protection Debian checks for, on both programs.
+if command -v hardening-check >/dev/null; then
+    for program in vuzovazu vuzovazu-cycle; do
+        hardening-check "$work/root/usr/bin/$program" >"$work/hardening.log" 2>&1 || {
+            cat "$work/hardening.log"
+            fail "hardening-check $program"
+        }
+    done
+fi
+
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
     cat "$work/lintian.log"
     fail "lintian"
