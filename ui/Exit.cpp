@@ -1,5 +1,7 @@
 #include "Exit.h"
 
+#include "DesktopOpener.h"
+
 #include "Application.h"
 #include "URL.h"
 #include "WindowStyle.h"
@@ -65,16 +67,25 @@ TExitFrm::TExitFrm(QWidget* parent)
     Bind(ui->Button1, &QPushButton::clicked, this, &TExitFrm::Button1Click);
 }
 
-TExitFrm::~TExitFrm() = default;
+TExitFrm::~TExitFrm() {
+    SetDesktopOpenFailure({});
+}
+
+namespace {
+void ShowOpenFailure(const QString& target) {
+    Application().ShowMessage(
+        QMessageBox::Warning, Application().Title,
+        QStringLiteral("%1 could not be opened: no program on this desktop opens it.").arg(target));
+}
+} // namespace
 
 // The window stays open either way; a link that nothing could open says so, rather than
-// doing nothing at all.
+// doing nothing at all: at once when the desktop's opener cannot start, or when it ends
+// having found no program for the link.
 void TExitFrm::OpenLink(TURL* url) {
+    SetDesktopOpenFailure(ShowOpenFailure);
     if (!url->Open())
-        Application().ShowMessage(
-            QMessageBox::Warning, Application().Title,
-            QStringLiteral("%1 could not be opened: no program on this desktop opens it.")
-                .arg(url->Target()));
+        ShowOpenFailure(url->Target());
 }
 void TExitFrm::Label1Click() {
     OpenLink(URL2);

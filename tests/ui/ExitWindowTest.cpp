@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace vuzovazu;
 
@@ -35,6 +39,7 @@ private slots:
     void links_are_reached_by_tab_and_open_with_enter_or_space();
     void links_tell_assistive_technology_they_are_links_and_where_they_lead();
     void a_link_nothing_opens_says_so_naming_its_target();
+    void an_opener_that_ends_in_failure_is_reported_naming_the_target();
 };
 
 void ExitWindowTest::each_label_opens_exactly_its_target_data() {
@@ -154,6 +159,40 @@ void ExitWindowTest::a_link_nothing_opens_says_so_naming_its_target() {
     QCOMPARE(boxes.messages[0].icon, QMessageBox::Warning);
     QVERIFY(boxes.messages[0].text.contains(QStringLiteral("http://www.example.org/vuzovazu/")));
     QVERIFY(window.isVisible());
+}
+
+// The desktop's opener starts but finds no program for the link, as xdg-open does on a
+// desktop that knows none: the box comes once it has ended, and the window goes on meanwhile.
+// An opener that succeeds brings no box.
+void ExitWindowTest::an_opener_that_ends_in_failure_is_reported_naming_the_target() {
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+    const auto opener = [&](int exitCode) {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+                     "exit " + QByteArray::number(exitCode) + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    test::MessageRecorder boxes;
+    TExitFrm window;
+    window.show();
+
+    opener(3);
+    QTest::mouseClick(window.findChild<QLabel*>("Label3"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.messages.size(), 1, 10000);
+    QCOMPARE(boxes.messages[0].icon, QMessageBox::Warning);
+    QVERIFY(boxes.messages[0].text.contains(QStringLiteral("http://www.example.org/vuzovazu/")));
+    QVERIFY(window.isVisible());
+
+    opener(0);
+    QTest::mouseClick(window.findChild<QLabel*>("Label1"), Qt::LeftButton);
+    QTest::qWait(500);
+    QCOMPARE(boxes.messages.size(), 1);
+    qputenv("PATH", path);
 }
 
 QTEST_MAIN(ExitWindowTest)
