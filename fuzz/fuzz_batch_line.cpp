@@ -9,6 +9,8 @@
 #include "ShapedAnswer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <regex>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,9 +37,35 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// An ISO 8601 date, "[+-]Y...Y-MM-DD" with one to nine year digits and a day of the
+// calendar, read independently of the tool's reader.
+std::optional<TCycleInput> IsoReference(std::string_view word) {
+    static const std::regex iso(R"(([+-]?)([0-9]{1,9})-([0-9]{2})-([0-9]{2}))");
+    std::match_results<std::string_view::const_iterator> m;
+    if (!std::regex_match(word.begin(), word.end(), m, iso))
+        return std::nullopt;
+    const long long magnitude = std::stoll(m[2].str());
+    const long long year = m[1].str() == "-" ? -magnitude : magnitude;
+    const unsigned month = unsigned(std::stoi(m[3].str()));
+    const unsigned day = unsigned(std::stoi(m[4].str()));
+    // The leap years repeat every 400 years; the standard library's calendar has a year of
+    // the same place in the cycle.
+    const std::chrono::year same{int(((year % 400) + 400) % 400)};
+    if (!std::chrono::year_month_day{same, std::chrono::month{month}, std::chrono::day{day}}.ok())
+        return std::nullopt;
+    TCycleInput input;
+    input.Month = std::int32_t(month);
+    input.Day = std::int32_t(day);
+    input.Era = year <= 0 ? erBC : erAD;
+    input.Year = std::int32_t(year <= 0 ? 1 - year : year);
+    return input;
+}
+
 // The date the line spells, read independently of the batch code.
 std::optional<TCycleInput> Reference(std::string_view line) {
     const auto words = Words(line);
+    if (words.size() == 1)
+        return IsoReference(words[0]);
     if (words.size() < 3 || words.size() > 4)
         return std::nullopt;
     TCycleInput input;
