@@ -3,12 +3,16 @@
 #include "DesktopOpener.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 
 #include <QFileInfo>
 #include <QUrl>
+
+#include <algorithm>
 #include <memory>
 
 namespace vuzovazu {
@@ -33,6 +37,26 @@ THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
     connect(this, &QTextBrowser::anchorClicked, this, &THelpViewer::Follow);
 }
 
+// 560 by 620 where the screen has room, and never larger than the free area of the screen
+// the calculator is on (without panels and docks), in the desktop's own units, so at any
+// scale; centred there.
+void THelpViewer::FitOnScreen() {
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame a window manager adds is not known before the window is shown: room for a
+    // title bar and borders is kept.
+    constexpr int frameWidth = 16;
+    constexpr int frameHeight = 48;
+    const QSize size(std::min(560, area.width() - frameWidth),
+                     std::min(620, area.height() - frameHeight));
+    resize(size);
+    move(area.x() + (area.width() - frameWidth - size.width()) / 2 + frameWidth / 2,
+         area.y() + (area.height() - frameHeight - size.height()) / 2 + frameHeight - frameWidth / 2);
+}
+
 bool THelpViewer::Open(const QString& file, const QString& topic, QString* error) {
     if (file != file_) {
         QFile in(file);
@@ -53,6 +77,8 @@ bool THelpViewer::Open(const QString& file, const QString& topic, QString* error
     JumpTo(ContentsTopic);
     if (!topic.isEmpty())
         JumpTo(topic);
+    if (!isVisible())
+        FitOnScreen();
     show();
     raise();
     activateWindow();

@@ -27,6 +27,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void FitOnScreen();
     void Follow(const QUrl& link);
     void JumpTo(const QString& topic); // a new visit: what was ahead is dropped
     void Show(const QString& topic);

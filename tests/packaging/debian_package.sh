@@ -16,6 +16,9 @@ while read -r path; do
 done <"$here/expected_files"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
 dpkg-deb -f "$deb" Depends | grep -q 'xdg-utils' || fail "Depends lacks xdg-utils"
+# The windows were laid out for metric-compatible fonts, which a minimal system lacks.
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2 | fonts-liberation' ||
+    fail "Depends lacks the Liberation fonts"
 
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root"

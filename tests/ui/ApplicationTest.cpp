@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <stdexcept>
@@ -86,6 +87,16 @@ void ApplicationTest::help_goes_back_and_forth_between_topics_and_closes_with_es
     Application().HelpJump(QStringLiteral("IDH_CONTENTS"));
     THelpViewer* help = Application().HelpViewer();
     QVERIFY(help && help->isVisible());
+    // Whole on the screen's free area, which on this platform is lower than the 620 pixels
+    // the window has where there is room.
+    QVERIFY2(help->screen()->availableGeometry().contains(help->frameGeometry()),
+             qPrintable(QStringLiteral("screen %1x%2, help %3x%4 at %5,%6")
+                            .arg(help->screen()->availableGeometry().width())
+                            .arg(help->screen()->availableGeometry().height())
+                            .arg(help->frameGeometry().width())
+                            .arg(help->frameGeometry().height())
+                            .arg(help->frameGeometry().x())
+                            .arg(help->frameGeometry().y())));
 
     emit help->anchorClicked(QUrl(QStringLiteral("#IDH_RANGE")));
     emit help->anchorClicked(QUrl(QStringLiteral("#IDH_WRAP")));
