@@ -160,9 +160,11 @@ bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error)
     const std::string_view yearText = text.substr(0, yearEnd);
     const std::int64_t month = std::stoi(std::string(text.substr(yearEnd + 1, 2)));
     const std::int64_t day = std::stoi(std::string(text.substr(yearEnd + 4, 2)));
+    const bool signed_ = yearText.front() == '+' || yearText.front() == '-';
     const auto year = TryStrToInt(yearText.front() == '+' ? yearText.substr(1) : yearText);
-    // Nine digits at most, so that every year is a year of the fields, either era.
-    if (!year || *year > 999'999'999 || *year < -999'999'999) {
+    // Nine digits at most, leading zeros counted, so that every year is a year of the fields,
+    // either era.
+    if (!year || yearText.size() - signed_ > 9) {
         error = Quoted(text) + ": the year has more than nine digits";
         return false;
     }

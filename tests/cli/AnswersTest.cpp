@@ -31,6 +31,8 @@ TEST(IsoDate, reads_astronomical_years_and_only_days_of_the_calendar) {
         {"2000-00-10", false, {}},
         {"2000-04-31", false, {}},
         {"1234567890-01-01", false, {}},
+        {"-0555555578-06-17", false, {}}, // ten digits, if the first is a zero
+        {"-000000001-06-17", true, {6, 17, 2, erBC}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
