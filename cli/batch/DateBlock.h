@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vuzovazu {
 
@@ -77,14 +78,23 @@ public:
 
     // Answer in the shape given, each line the plain reader takes here, every other through
     // refused(p, line, error), which writes the plain answer and returns its end; p needs
-    // ShapedAnswerRoom for each line.
+    // ShapedAnswerRoom for each line. In steps over the whole block, as Answer is.
     template <typename Refused, typename OnError>
-    char* AnswerShaped(char* p, const TAnswerShape& shape, std::string& error, Refused&& refused,
-                       OnError&& onError) {
+    [[gnu::flatten]] char* AnswerShaped(char* p, const TAnswerShape& shape, std::string& error,
+                                        Refused&& refused, OnError&& onError) {
+        const std::size_t groups = shape.Correlations.size();
+        parts_.resize(Capacity * groups);
+        TShapedPart* const parts = parts_.data();
+        std::array<TCycleInput, Capacity> inputs;
+        std::array<bool, Capacity> plain;
+        for (std::size_t i = 0; i < size_; ++i)
+            plain[i] = ReadPlainDate(lines_[i], inputs[i]);
+        for (std::size_t i = 0; i < size_; ++i)
+            CalculateShapedParts(parts + i * groups, inputs[i], shape);
+        for (std::size_t i = 0; i < size_; ++i)
+            MakeShapedDigits(parts + i * groups, shape);
         for (std::size_t i = 0; i < size_; ++i) {
-            TCycleInput input;
-            char* const end = ReadPlainDate(lines_[i], input) ? WriteShapedAnswer(p, input, shape)
-                                                               : nullptr;
+            char* const end = plain[i] ? WriteShapedAnswer(p, parts + i * groups, shape) : nullptr;
             if (end != nullptr) {
                 p = end;
                 continue;
@@ -100,6 +110,7 @@ public:
 private:
     std::array<std::string_view, Capacity> lines_;
     std::size_t size_ = 0;
+    std::vector<TShapedPart> parts_; // for each line, one for each correlation
 };
 
 } // namespace vuzovazu

@@ -377,9 +377,8 @@ TRowSyntax JsonRowSyntax(bool haab) {
     return RowSyntax(true, haab);
 }
 
-char* WriteRawRow(char* p, const TCycleResult& r, std::string_view correlation,
-                  const TRowSyntax& syntax) {
-    const TLineDigits line = LineDigitsOf(r, ".");
+char* WriteRawRow(char* p, const TCycleResult& r, const TLineDigits& line,
+                  std::string_view correlation, const TRowSyntax& syntax) {
     const bool in = r.Range == crInCycle;
     const bool tzolkin = static_cast<std::uint32_t>(r.TzolkinNumber - 1) < TzolkinNumbers &&
                          static_cast<std::uint32_t>(r.DayNameIndex) < DayName.size();

@@ -63,8 +63,9 @@ TRowSyntax JsonRowSyntax(bool haab);
 // One row for a calculated result under the correlation whose day number is correlation;
 // nullptr, with nothing written, for a result whose numbers lie outside what the writer
 // takes, which the plain answers write instead.
-char* WriteRawRow(char* p, const TCycleResult& result, std::string_view correlation,
-                  const TRowSyntax& syntax);
+// digits are those LineDigitsOf made for the result with a full stop.
+char* WriteRawRow(char* p, const TCycleResult& result, const TLineDigits& digits,
+                  std::string_view correlation, const TRowSyntax& syntax);
 
 // The two Calendar Round fields of the tsv format, each after a tab: "\t3 Kankin\t4 Ahau 3 Kankin".
 char* WriteCalendarRoundFields(char* p, const TCycleResult& result);

@@ -28,21 +28,39 @@ std::size_t ShapedAnswerRoom(const TAnswerShape& shape) {
            ResultWriteSlack;
 }
 
-char* WriteShapedAnswer(char* p, const TCycleInput& date, const TAnswerShape& shape) {
-    TCycleResult r;
-    for (std::size_t i = 0; i < shape.Correlations.size(); ++i) {
-        r = fast::CalculateCycle(date, shape.Correlations[i]);
+void CalculateShapedParts(TShapedPart* parts, const TCycleInput& date,
+                          const TAnswerShape& shape) {
+    // Each result made where it is kept, not copied there (see TDateBlock::Answer).
+    for (std::size_t i = 0; i < shape.Correlations.size(); ++i)
+        ::new (static_cast<void*>(&parts[i].Result))
+            TCycleResult(fast::CalculateCycle(date, shape.Correlations[i]));
+}
+
+void MakeShapedDigits(TShapedPart* parts, const TAnswerShape& shape) {
+    // The raw formats always write a full stop.
+    const std::string_view separator =
+        shape.Format == TFormat::Tsv ? std::string_view(shape.DecimalSeparator) : ".";
+    for (std::size_t i = 0; i < shape.Correlations.size(); ++i)
+        ::new (static_cast<void*>(&parts[i].Digits))
+            TLineDigits(LineDigitsOf(parts[i].Result, separator));
+}
+
+char* WriteShapedAnswer(char* p, const TShapedPart* parts, const TAnswerShape& shape) {
+    const std::size_t count = shape.Correlations.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TShapedPart& part = parts[i];
         if (shape.Format == TFormat::Tsv) {
             if (i > 0)
                 *p++ = '\t';
-            p = WriteResultLine(p, r, shape.DecimalSeparator, '\t');
-        } else if ((p = WriteRawRow(p, r, shape.CorrelationNumbers[i], shape.Row)) == nullptr) {
+            p = WriteResultLine(p, part.Result, part.Digits, shape.DecimalSeparator, '\t');
+        } else if ((p = WriteRawRow(p, part.Result, part.Digits, shape.CorrelationNumbers[i],
+                                    shape.Row)) == nullptr) {
             return nullptr;
         }
     }
     if (shape.Format == TFormat::Tsv) {
         if (shape.CalendarRound)
-            p = WriteCalendarRoundFields(p, r);
+            p = WriteCalendarRoundFields(p, parts[count - 1].Result);
         *p++ = '\n';
     }
     return p;
@@ -52,8 +70,11 @@ bool AppendShapedDateAnswer(std::string& out, std::string_view line, TAnswerShap
     TCycleInput input;
     if (!ReadPlainDateAnywhere(line, input))
         return false;
+    shape.Parts.resize(shape.Correlations.size());
+    CalculateShapedParts(shape.Parts.data(), input, shape);
+    MakeShapedDigits(shape.Parts.data(), shape);
     char* const start = shape.Room.data();
-    char* const end = WriteShapedAnswer(start, input, shape);
+    char* const end = WriteShapedAnswer(start, shape.Parts.data(), shape);
     if (end == nullptr)
         return false;
     out.append(start, end);

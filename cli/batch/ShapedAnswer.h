@@ -14,6 +14,13 @@
 
 namespace vuzovazu {
 
+// A date's result under one correlation, and the digits of its numbers, made ahead of
+// writing them (see TLineDigits).
+struct TShapedPart {
+    TCycleResult Result;
+    TLineDigits Digits;
+};
+
 struct TAnswerShape {
     TFormat Format = TFormat::Tsv; // tsv, csv or json
     std::vector<TCorrelation> Correlations;
@@ -22,6 +29,7 @@ struct TAnswerShape {
     std::string DecimalSeparator;
     TRowSyntax Row;
     std::vector<char> Room; // where an answer is written before it is appended
+    std::vector<TShapedPart> Parts; // a date's parts, before they are written
 };
 
 // For options of the tsv, csv or json format.
@@ -30,9 +38,15 @@ TAnswerShape ShapeOf(const TAnswerOptions& options);
 // Room one answer needs at most.
 std::size_t ShapedAnswerRoom(const TAnswerShape& shape);
 
-// Writes the answer to a date and returns its end, or nullptr for a date whose result the
-// writers do not take, which the plain answers write instead.
-char* WriteShapedAnswer(char* p, const TCycleInput& date, const TAnswerShape& shape);
+// The first step for a date: its result under each correlation, into parts[0] onwards.
+void CalculateShapedParts(TShapedPart* parts, const TCycleInput& date, const TAnswerShape& shape);
+
+// The second: the digits of each part's numbers.
+void MakeShapedDigits(TShapedPart* parts, const TAnswerShape& shape);
+
+// The last: writes the answer from its parts and returns its end, or nullptr for a date whose
+// result the writers do not take, which the plain answers write instead.
+char* WriteShapedAnswer(char* p, const TShapedPart* parts, const TAnswerShape& shape);
 
 // Appends the answer to a date line and returns true, or returns false with nothing appended
 // for a line the plain answers must take.

@@ -2,7 +2,7 @@
 # The command-line tool built for 32-bit x86 with SSE2 (the kernels' other target), answering
 # a mixed batch exactly as the 64-bit tool does.
 #   x86_32.sh TOOL WORK_DIR      (TOOL: the 64-bit vuzovazu-cycle)
-# Skips (77) where no 32-bit compiler is installed.
+# Skips (77) where no 32-bit compiler is installed, or 32-bit programs cannot run.
 set -euo pipefail
 tool=$1
 work=$2
@@ -16,6 +16,8 @@ g++ -m32 -march=pentium4 -O2 -std=c++20 -Wall -Wextra -Werror -DVUZOVAZU_VERSION
 echo '#include "kernels/Kernels.h"
 static_assert(VUZOVAZU_SSE2_KERNELS == 1, "the SSE2 kernels on 32-bit x86");' >"$work/kernels.cpp"
 g++ -m32 -march=pentium4 -std=c++20 -fsyntax-only -I"$src/cli/batch" "$work/kernels.cpp"
+# A kernel built without 32-bit support builds such programs but cannot start them.
+"$work/probe" 2>/dev/null || { echo "built, but 32-bit programs cannot run here"; exit 77; }
 
 awk 'BEGIN { srand(32); split("A.D. B.C. AD BC a.d. bc", eras, " ")
     for (i = 0; i < 200000; i++) {
