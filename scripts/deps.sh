@@ -16,7 +16,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 test=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
-    locales xvfb xauth xdotool imagemagick bc xclip x11-utils
+    locales xvfb xauth xdotool imagemagick bc xclip x11-utils fontconfig
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts
 )

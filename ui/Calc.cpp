@@ -1,6 +1,7 @@
 #include "Calc.h"
 
 #include "Application.h"
+#include "CaptionFit.h"
 #include "Cycle.h"
 #include "DecimalSeparator.h"
 #include "IntegerText.h"
@@ -43,6 +44,9 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     // Enter presses a focused button, as Space does.
     for (QPushButton* button : {ui->CalcBtn, ui->InterBtn, ui->ExitBtn, ui->HelpBtn})
         button->setAutoDefault(true);
+    FitCaptions(this);
+    FitCaptionsTogether({ui->Label1, ui->Label2, ui->Label3});
+    FitCaptionsTogether({ui->Label5, ui->Label4, ui->Label8, ui->Label6, ui->Label10});
 
     ui->Month->OnChange = [this] { MonthChange(); };
     ui->Day->OnChange = [this] { DayChange(); };
@@ -95,6 +99,7 @@ void TFrmCalc::Recalculate() {
             edit->setCursorPosition(0); // show the start of a text wider than its box
         } else {
             static_cast<QLabel*>(shown)->setText(value);
+            FitCaption(shown);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "DesktopOpener.h"
 
 #include "Application.h"
+#include "CaptionFit.h"
 #include "URL.h"
 #include "WindowStyle.h"
 #include "ui_Exit.h"
@@ -48,6 +49,9 @@ TExitFrm::TExitFrm(QWidget* parent)
         panel->setPalette(palette);
         panel->setAutoFillBackground(true);
     }
+    FitCaptions(this);
+    FitCaptionsTogether({ui->Label2, ui->Label3});
+    FitCaptionsTogether({ui->Label1, ui->Label5});
     CenterOnScreen(this);
 
     const std::pair<TLinkLabel*, TURL*> targets[] = {
