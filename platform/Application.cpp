@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "FieldAccessible.h"
 #include "HelpViewer.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ TApplication& Application() {
 }
 
 TApplication::TApplication() {
+    InstallFieldAccessibility();
     ShowMessage = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, MainForm); // centred on it
         QFont plain = box.font();

@@ -84,12 +84,94 @@ private slots:
     void enter_presses_the_focused_button();
     void result_captions_are_the_tools_captions();
     void result_fields_are_named_for_screen_readers();
+    void assistive_writes_obey_the_field_rules_data();
+    void assistive_writes_obey_the_field_rules();
+    void assistive_writes_wait_while_a_box_is_up();
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
     void hidden_day_name_list_holds_the_twenty_names();
     void help_window_goes_with_the_calculator_window();
     void closing_the_window_ends_the_program_with_help_open();
 };
+
+void CalcWindowTest::assistive_writes_obey_the_field_rules_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("write"); // replace, insert or delete, as AT-SPI asks
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // Each field starts at 6 15 2000 A.D.
+    QTest::newRow("a letter") << "Year" << "replace" << 0 << 4 << "20x0" << "2000";
+    QTest::newRow("too long") << "Month" << "replace" << 0 << 1 << "123456789" << "6";
+    QTest::newRow("insert past the length") << "Year" << "insert" << 4 << 4 << "12" << "2000";
+    QTest::newRow("a date digit") << "Year" << "replace" << 0 << 4 << "1990" << "1990";
+    QTest::newRow("insert") << "Year" << "insert" << 4 << 4 << "1" << "20001";
+    QTest::newRow("delete") << "Day" << "delete" << 0 << 1 << "" << "5";
+    QTest::newRow("read-only result") << "jMayan" << "replace" << 0 << 3 << "9.9" << "";
+    QTest::newRow("read-only, as a value") << "KinDays" << "value" << 0 << 0 << "1" << "";
+}
+
+void CalcWindowTest::assistive_writes_obey_the_field_rules() {
+    QFETCH(QString, field);
+    QFETCH(QString, write);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    MessageRecorder messages;
+    CalcWindow w;
+    w.SetDate(6, 15, 2000, erAD);
+    auto* edit = w.window.findChild<QWidget*>(field)->findChild<QLineEdit*>();
+    if (!edit)
+        edit = w.window.findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    if (expected.isEmpty()) // a result field: it keeps what it shows
+        expected = edit->text();
+    const QStringList before = w.Results();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(a && a->textInterface());
+    QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+    QCOMPARE(editable == nullptr, edit->isReadOnly());
+    QCOMPARE(a->state().readOnly, edit->isReadOnly());
+    if (write == "value")
+        a->setText(QAccessible::Value, text);
+    else if (editable && write == "replace")
+        editable->replaceText(start, end, text);
+    else if (editable && write == "insert")
+        editable->insertText(start, text);
+    else if (editable && write == "delete")
+        editable->deleteText(start, end);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(a->textInterface()->text(0, -1), expected);
+    // A write taken is an edit by the user: the window recalculates, as for a key.
+    if (!edit->isReadOnly()) {
+        const QStringList shown = {w.Month->Text(), w.Day->Text(), w.Year->Text()};
+        QCOMPARE(w.Results(), Expected(shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), erAD));
+    } else {
+        QCOMPARE(w.Results(), before);
+    }
+    QVERIFY(messages.messages.isEmpty());
+}
+
+// With a box up, the window behind it must not change: a write would run a calculation
+// whose error would stack a second box.
+void CalcWindowTest::assistive_writes_wait_while_a_box_is_up() {
+    CalcWindow w;
+    w.SetDate(6, 15, 2000, erAD);
+    w.window.show();
+    QDialog box(&w.window);
+    box.setModal(true);
+    box.show();
+    QVERIFY(QApplication::activeModalWidget() == &box);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.Year->Editor());
+    a->editableTextInterface()->replaceText(0, 4, QStringLiteral("-"));
+    a->setText(QAccessible::Value, QStringLiteral("1"));
+    QCOMPARE(w.Year->Text(), QStringLiteral("2000"));
+    box.close();
+    a->editableTextInterface()->replaceText(0, 4, QStringLiteral("1999"));
+    QCOMPARE(w.Year->Text(), QStringLiteral("1999"));
+}
 
 void CalcWindowTest::opens_on_today_with_its_results() {
     const QDate today = QDate::currentDate();
