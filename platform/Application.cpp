@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "FieldAccessible.h"
+#include "Accessibility.h"
 #include "HelpViewer.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ TApplication& Application() {
 }
 
 TApplication::TApplication() {
-    InstallFieldAccessibility();
+    InstallAccessibility();
     ShowMessage = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, MainForm); // centred on it
         QFont plain = box.font();

@@ -1,4 +1,4 @@
-#include "FieldAccessible.h"
+#include "Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -132,20 +132,12 @@ private:
     }
 };
 
+} // namespace
+
 QAccessibleInterface* FieldAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit") && object->isWidgetType())
         return new TFieldAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
-}
-
-} // namespace
-
-void InstallFieldAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(FieldAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace vuzovazu

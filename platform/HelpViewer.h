@@ -22,13 +22,16 @@ public:
     bool CanGoBack() const { return at_ > 0; }
     bool CanGoForward() const { return at_ + 1 < visited_.size(); }
 
+    // What a click on a link does: a topic of the file is shown, anything else goes to the
+    // desktop's opener.
+    void Follow(const QUrl& link);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FitOnScreen();
-    void Follow(const QUrl& link);
     void JumpTo(const QString& topic); // a new visit: what was ahead is dropped
     void Show(const QString& topic);
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +91,8 @@ private slots:
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
     void hidden_day_name_list_holds_the_twenty_names();
+    void assistive_technology_sees_what_the_window_shows();
+    void help_links_are_links_with_their_targets();
     void help_window_goes_with_the_calculator_window();
     void closing_the_window_ends_the_program_with_help_open();
 };
@@ -523,6 +526,92 @@ void CalcWindowTest::hidden_day_name_list_holds_the_twenty_names() {
     QVERIFY(list->isHidden());
     QCOMPARE(list->count(), 20);
     QCOMPARE(list->item(8)->text(), QStringLiteral("Muluc  (Water)"));
+}
+
+namespace {
+
+// Every interface below root, depth first.
+QList<QAccessibleInterface*> Descendants(QAccessibleInterface* root) {
+    QList<QAccessibleInterface*> all;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child == nullptr)
+            continue;
+        all << child << Descendants(child);
+    }
+    return all;
+}
+
+} // namespace
+
+void CalcWindowTest::assistive_technology_sees_what_the_window_shows() {
+    CalcWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w.window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), w.window.windowTitle());
+    const auto* list = w.window.findChild<QListWidget*>("DayName");
+    QAccessibleInterface* era = nullptr;
+    for (QAccessibleInterface* a : Descendants(window)) {
+        QVERIFY2(a->object() != list, "the hidden day-name list is in the tree");
+        QVERIFY2(a->text(QAccessible::Name) != QStringLiteral("Muluc  (Water)"),
+                 "a day name of the hidden list is in the tree");
+        if (a->object() == w.ADBC)
+            era = a;
+        // Everything in the tree is on the screen, or says it is not.
+        if (a->object() && a->object()->isWidgetType())
+            QCOMPARE(static_cast<QWidget*>(a->object())->isVisible(), !a->state().invisible);
+        // Each item's parent knows it as its child.
+        QVERIFY(a->parent() && a->parent()->indexOfChild(a) >= 0);
+    }
+    QVERIFY(era);
+    QCOMPARE(era->role(), QAccessible::ComboBox);
+    QCOMPARE(era->text(QAccessible::Name), QStringLiteral("Era"));
+    QCOMPARE(era->text(QAccessible::Value), QStringLiteral("A.D."));
+    w.ADBC->setCurrentIndex(1);
+    QCOMPARE(era->text(QAccessible::Value), QStringLiteral("B.C."));
+    QCOMPARE(era->childCount(), 1); // the list it drops down
+}
+
+void CalcWindowTest::help_links_are_links_with_their_targets() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    w.window.HelpBtnClick();
+    THelpViewer* viewer = Application().HelpViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(viewer);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(viewer->viewport());
+    QCOMPARE(document->role(), QAccessible::Document);
+    QVERIFY(window->indexOfChild(document) >= 0);
+    QVERIFY(document->textInterface());
+    QVERIFY(document->textInterface()->text(0, -1).contains(QStringLiteral("Tzolkin day")));
+
+    QMap<QString, QString> links; // caption -> target
+    QAccessibleInterface* dates = nullptr;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface* link = document->child(i);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->parent(), document);
+        QCOMPARE(document->indexOfChild(link), i);
+        links.insert(link->text(QAccessible::Name), link->text(QAccessible::Value));
+        if (link->text(QAccessible::Name) == QStringLiteral("Entering a date"))
+            dates = link;
+    }
+    QCOMPARE(links.value(QStringLiteral("Tzolkin day")), QStringLiteral("#IDH_TZOLKIN"));
+    QCOMPARE(links.value(QStringLiteral("Why other calendars give other Long Counts")),
+             QStringLiteral("#IDH_CORRELATION"));
+    QVERIFY(dates);
+    QVERIFY(!dates->state().offscreen); // in the contents, at the top
+    QVERIFY(dates->rect().isValid());
+    QCOMPARE(document->childAt(dates->rect().center().x(), dates->rect().center().y()), dates);
+    // Pressed, as a screen reader user would, it goes where a click goes.
+    dates->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_DATE"));
+    QVERIFY(boxes.messages.isEmpty());
+    viewer->close();
 }
 
 // The help window must not outlive the calculator: deleting it after the Qt application

@@ -1,0 +1,28 @@
+#pragma once
+
+// What assistive technology (a screen reader, voice control, an automation tool) is told of
+// the program's windows, where Qt's own account falls short:
+// - a one-line field can be written only as a person at the keyboard could write it
+//   (FieldAccessible.cpp);
+// - a drop-down list is named by its caption, not by the choice it shows (ChoiceAccessible.cpp);
+// - a window is a window, and what it hides is not part of it (WindowAccessible.cpp);
+// - the help text is a document whose links are links, with their targets
+//   (HelpAccessible.cpp).
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
+namespace vuzovazu {
+
+// Puts the program's accounts in place of Qt's. Called once, before any window is shown.
+void InstallAccessibility();
+
+// The factories InstallAccessibility puts in place, one for each kind of control.
+QAccessibleInterface* FieldAccessibleFactory(const QString& className, QObject* object);
+QAccessibleInterface* ChoiceAccessibleFactory(const QString& className, QObject* object);
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object);
+QAccessibleInterface* HelpAccessibleFactory(const QString& className, QObject* object);
+
+} // namespace vuzovazu
