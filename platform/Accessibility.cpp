@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include <algorithm>
+
 namespace vuzovazu {
 
 void InstallAccessibility() {
@@ -13,6 +15,13 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+QString TextRange(const QString& text, int start, int end) {
+    const int size = int(text.size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end < 0 ? size : end, start, size);
+    return text.mid(start, end - start);
 }
 
 } // namespace vuzovazu

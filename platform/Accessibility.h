@@ -19,6 +19,10 @@ namespace vuzovazu {
 // Puts the program's accounts in place of Qt's. Called once, before any window is shown.
 void InstallAccessibility();
 
+// The characters start ... end of text as a text interface gives them: both ends clamped into
+// the text, and an end of -1 for its end.
+QString TextRange(const QString& text, int start, int end);
+
 // The factories InstallAccessibility puts in place, one for each kind of control.
 QAccessibleInterface* FieldAccessibleFactory(const QString& className, QObject* object);
 QAccessibleInterface* ChoiceAccessibleFactory(const QString& className, QObject* object);

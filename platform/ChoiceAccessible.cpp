@@ -4,16 +4,25 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace vuzovazu {
 
 namespace {
 
 // Qt names a drop-down list by the choice it shows, so a screen reader says "A.D." where the
 // list is the era. Here the list is named by its own name, when it has one, and the choice
-// is its value; the popup list and the actions stay as Qt gives them.
-class TChoiceAccessible : public QAccessibleWidget {
+// shown is its value and its text. The list it drops down is part of it only while it is
+// down: closed, its items would claim to be on the screen.
+class TChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value || (t == QAccessible::Name && Box()->accessibleName().isEmpty()))
@@ -29,12 +38,34 @@ public:
         return s;
     }
 
-    int childCount() const override { return 1; }
+    int childCount() const override { return Box()->view()->isVisible() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+        return index == 0 && childCount() == 1
+                   ? QAccessible::queryAccessibleInterface(Box()->view())
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == Box()->view() ? 0 : -1;
+        return childCount() == 1 && child != nullptr && child->object() == Box()->view() ? 0 : -1;
+    }
+
+    // The text interface, read-only, over the choice shown.
+    QString text(int start, int end) const override {
+        return TextRange(Box()->currentText(), start, end);
+    }
+    int characterCount() const override { return int(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
     }
 
     QStringList actionNames() const override {

@@ -50,10 +50,7 @@ public:
 
     // The text interface: what a screen reader reads and where.
     QString text(int start, int end) const override {
-        const QString all = Edit()->text();
-        start = std::clamp(start, 0, int(all.size()));
-        end = std::clamp(end < 0 ? int(all.size()) : end, start, int(all.size()));
-        return all.mid(start, end - start);
+        return TextRange(Edit()->text(), start, end);
     }
     int characterCount() const override { return int(Edit()->text().size()); }
     int cursorPosition() const override { return Edit()->cursorPosition(); }

@@ -27,7 +27,9 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+from atspi_app import find_app  # noqa: E402
 
 PROGRAM, TOOL, WORK = sys.argv[1:4]
 SEED = int(sys.argv[4]) if len(sys.argv) > 4 else 20261216
@@ -115,14 +117,10 @@ long_counts = Tool("--batch", "--long-count")
 
 
 def find_program():
-    desktop = Atspi.get_desktop(0)
-    for _ in range(200):
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name() == BOX_TITLE:
-                return app
-        time.sleep(0.1)
-    raise Failure("the program did not appear on the accessibility bus")
+    app = find_app()
+    if app is None:
+        raise Failure("the program did not appear on the accessibility bus")
+    return app
 
 
 def controls(app):
@@ -139,7 +137,7 @@ def controls(app):
             if role == "label" and description in ("Elapsed per cent", "Remaining per cent"):
                 found[description] = child
             elif role in ("text", "push button", "check box", "combo box") and name:
-                found.setdefault(name if role != "combo box" else "Era", child)
+                found.setdefault(name, child)
             walk(child)
 
     window = None
@@ -173,7 +171,8 @@ def text_of(control):
 def snapshot(c):
     fields = tuple(text_of(c[n]) for n in DATE_FIELDS)
     results = tuple(text_of(c[n]) for n in RESULT_NAMES)
-    return fields, c["Era"].get_name(), results
+    # The era list is named "Era"; the choice it shows is its text.
+    return fields, Atspi.Text.get_text(c["Era"], 0, -1), results
 
 
 def settled(app, c):
@@ -235,12 +234,50 @@ def random_text():
     return "".join(rng.choice(alphabet) for _ in range(rng.randint(1, 4)))
 
 
+FIELD_LENGTHS = {"Month": 2, "Day": 2, "Year": 5}
+
+
+def assistive_writes(app, c):
+    """Texts written into fields through the accessibility bus, as voice control and
+    automation tools write them: a date field or a result field, replaced or added to, and
+    once more at once, when the first write may have brought up an error box."""
+    done = []
+    for _ in range(rng.choice([1, 2, 3])):
+        name = rng.choice(DATE_FIELDS + ["Great Cycle", "Tzolkin Day"])
+        text = rng.choice([random_text(), "123456789", "20x0", "-", "+", ""])
+        before = Atspi.Text.get_text(c[name], 0, -1)
+        # A read-only field offers no editing, and a write that brings up an error box is
+        # answered only once the box is closed: both end the call with an error here.
+        try:
+            if rng.random() < 0.7:
+                Atspi.EditableText.set_text_contents(c[name], text)
+                done.append("%s set to %r" % (name, text))
+            else:
+                Atspi.EditableText.insert_text(c[name], len(before), text, len(text))
+                done.append("%r added to %s" % (text, name))
+        except GLib.Error as error:
+            done.append("%s refused %r (%s)" % (name, text, error.message))
+        app.clear_cache()
+        after = Atspi.Text.get_text(c[name], 0, -1)
+        if name not in DATE_FIELDS:
+            if after != before:
+                raise Failure("read-only %s changed from %r to %r" % (name, before, after))
+        elif len(after) > FIELD_LENGTHS[name] or any(ch not in "0123456789+-." for ch in after):
+            raise Failure("%s took %r" % (name, after))
+        if len(boxes()) > 1:
+            raise Failure("%d error boxes open at once" % len(boxes()))
+    seen["assistive writes"] = seen.get("assistive writes", 0) + len(done)
+    return "; ".join(done)
+
+
 def step(app, c, calc, other):
     """One random action, as a person might do it; returns what was done."""
     kind = rng.choices(
         ["type", "retype", "modified", "click", "hold", "wheel", "tab", "paste", "switch",
-         "access", "era", "window", "escape", "auto"],
-        weights=[16, 10, 8, 16, 6, 5, 8, 4, 3, 3, 4, 2, 3, 1])[0]
+         "access", "era", "window", "escape", "auto", "assistive"],
+        weights=[16, 10, 8, 16, 6, 5, 8, 4, 3, 3, 4, 2, 3, 1, 4])[0]
+    if kind == "assistive":
+        return assistive_writes(app, c)
     if kind == "auto":
         click(centre(c[" Auto Calculate"]))
         return "clicked Auto Calculate"

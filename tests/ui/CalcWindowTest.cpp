@@ -571,7 +571,14 @@ void CalcWindowTest::assistive_technology_sees_what_the_window_shows() {
     QCOMPARE(era->text(QAccessible::Value), QStringLiteral("A.D."));
     w.ADBC->setCurrentIndex(1);
     QCOMPARE(era->text(QAccessible::Value), QStringLiteral("B.C."));
-    QCOMPARE(era->childCount(), 1); // the list it drops down
+    QCOMPARE(era->textInterface()->text(0, -1), QStringLiteral("B.C."));
+    // The list it drops down is in the tree while it is down, and only then.
+    QCOMPARE(era->childCount(), 0);
+    w.ADBC->showPopup();
+    QCOMPARE(era->childCount(), 1);
+    QCOMPARE(era->child(0)->object(), w.ADBC->view());
+    w.ADBC->hidePopup();
+    QCOMPARE(era->childCount(), 0);
 }
 
 void CalcWindowTest::help_links_are_links_with_their_targets() {
