@@ -6,22 +6,11 @@
 #include "StartupMessages.h"
 #include "WindowStyle.h"
 
+#include "WindowIcon.h"
+
 #include <QApplication>
-#include <QIcon>
 
 using namespace vuzovazu;
-
-namespace {
-
-// The theme's icon when the program is installed; the sizes compiled in otherwise.
-QIcon ApplicationIcon() {
-    QIcon builtIn;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icon/%1x%1.png").arg(size), QSize(size, size));
-    return QIcon::fromTheme(QStringLiteral(VUZOVAZU_APP_ID), builtIn);
-}
-
-} // namespace
 
 int RunCalculator(int argc, char** argv, void (*afterShow)(QWidget* window)) {
     TStartupMessages startup("vuzovazu");
@@ -32,14 +21,15 @@ int RunCalculator(int argc, char** argv, void (*afterShow)(QWidget* window)) {
     QApplication::setApplicationName(Application().Title);
     // Docks and task bars (X11 and Wayland) match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VUZOVAZU_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(WindowIcon());
     // The calculator's own face as the default too: no other face has to be loaded to open it.
     QApplication::setFont(PixelFont(13, true));
 
     TFrmCalc FrmCalc;
     FrmCalc.show();
-    TExitFrm ExitFrm(&FrmCalc);
-    FrmCalc.SetResourcesWindow(&ExitFrm);
+    // Made when first asked for, so that opening the calculator pays for no other window and
+    // no other face of the font; it belongs to the calculator and goes with it.
+    FrmCalc.SetResourcesWindow([&FrmCalc] { return new TExitFrm(&FrmCalc); });
 
     if (afterShow)
         afterShow(&FrmCalc);

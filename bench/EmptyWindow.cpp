@@ -1,14 +1,27 @@
-// An empty Qt window of the calculator's size: what any Qt Widgets program pays to start.
+// The floor of the start-up benchmark: a Qt window of the calculator's size showing one line
+// of bold text in the calculator's face, which is what any Qt Widgets program that shows
+// text pays to start.
 
 #include "FirstPaintProbe.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    font.setBold(true);
+    QApplication::setFont(font);
     QWidget window;
     window.setFixedSize(449, 366);
+    QLabel line(QStringLiteral("Vuzovazu Calendar Calculator"), &window);
+    line.setGeometry(0, 0, 449, 40);
+    line.setAlignment(Qt::AlignCenter);
     window.show();
     ProbeFirstPaint(&window);
     return QApplication::exec();

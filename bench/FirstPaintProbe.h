@@ -2,6 +2,7 @@
 
 class QWidget;
 
-// For the start-up benchmark: the first paint of window prints
-// "first-paint REALTIME_NS PEAK_RSS_KB" and ends the program.
+// For the start-up benchmark: once the first frame of window is painted whole, prints
+// "first-paint REALTIME_NS PEAK_RSS_KB", with the time the frame was done and the peak
+// memory a moment later, and ends the program.
 void ProbeFirstPaint(QWidget* window);

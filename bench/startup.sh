@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time (process start to the first paint of the main window) and peak memory of
-# the calculator against an empty 449 x 366 Qt window, side by side, under Xvfb.
+# the calculator against a 449 x 366 Qt window showing one line of bold text, side by side,
+# under Xvfb.
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -eu
 build=$1

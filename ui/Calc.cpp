@@ -172,6 +172,8 @@ void TFrmCalc::HelpBtnClick() {
 }
 
 void TFrmCalc::InterBtnClick() {
+    if (!resourcesWindow_ && makeResourcesWindow_)
+        resourcesWindow_ = makeResourcesWindow_();
     if (resourcesWindow_)
         resourcesWindow_->exec();
 }

@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -32,8 +33,10 @@ public:
     explicit TFrmCalc(QWidget* parent = nullptr);
     ~TFrmCalc() override;
 
-    // The Internet resources window that InterBtn shows modally; it is created after this one.
+    // The Internet resources window that InterBtn shows modally; it is created after this
+    // one, or by make when it is first shown.
     void SetResourcesWindow(QDialog* window) { resourcesWindow_ = window; }
+    void SetResourcesWindow(std::function<QDialog*()> make) { makeResourcesWindow_ = std::move(make); }
 
     void Recalculate();
     void ClearResults();
@@ -57,6 +60,7 @@ private:
 
     std::unique_ptr<Ui::TFrmCalc> ui;
     QDialog* resourcesWindow_ = nullptr;
+    std::function<QDialog*()> makeResourcesWindow_;
 };
 
 } // namespace vuzovazu

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -91,6 +92,7 @@ private slots:
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
     void hidden_day_name_list_holds_the_twenty_names();
+    void the_internet_window_is_made_when_first_asked_for_and_kept();
     void assistive_technology_sees_what_the_window_shows();
     void help_links_are_links_with_their_targets();
     void help_window_goes_with_the_calculator_window();
@@ -518,6 +520,29 @@ void CalcWindowTest::help_opens_at_the_contents_or_says_where_it_looked() {
     QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_CONTENTS"));
     QVERIFY(viewer->toPlainText().contains(QStringLiteral("Tzolkin")));
     viewer->close();
+}
+
+void CalcWindowTest::the_internet_window_is_made_when_first_asked_for_and_kept() {
+    CalcWindow w;
+    int made = 0;
+    QPointer<QDialog> shown;
+    w.window.SetResourcesWindow([&] {
+        ++made;
+        auto* dialog = new QDialog(&w.window);
+        // Closed as soon as its modal loop runs.
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        return dialog;
+    });
+    QCOMPARE(made, 0);
+    for (int click = 1; click <= 2; ++click) {
+        w.window.InterBtnClick();
+        QCOMPARE(made, 1);
+        const auto dialogs = w.window.findChildren<QDialog*>();
+        QCOMPARE(dialogs.size(), 1);
+        if (click == 1)
+            shown = dialogs.front();
+        QCOMPARE(dialogs.front(), shown.data());
+    }
 }
 
 void CalcWindowTest::hidden_day_name_list_holds_the_twenty_names() {
