@@ -30,15 +30,19 @@ field_text() { # FIELD: copies the field's text through the clipboard
     timeout 2 xclip -o -selection clipboard 2>/dev/null
 }
 
-# 1. Edge values, then Exit by key or by mouse.
+# 1. Edge values, then Exit by key or by mouse. A year that is not a number brings up the
+# error box ("box"); the month and day wrap instead, and an emptied year empties the results.
 cases=("Month 14" "Month 0" "Month -" "Month 99" "Month -9" "Day 32" "Day 0" "Day -" "Year 0"
-    "Year -" "Year ''")
+    "Year - box" "Year ''")
 for c in "${cases[@]}"; do
     eval "set -- $c"
     start_calculator "$program"
     set_field "$1" "$2"
-    # An edge value may leave an error box up (an emptied year with Auto Calculate does not);
-    # answer it as a person would.
+    # The box comes once the key has been handled, which a slow build takes a while to do.
+    if [ "${3:-}" = box ]; then
+        wait_for eval '[ "$(boxes)" -ge 1 ]' || fail "no error box for $1 '$2'"
+    fi
+    # Answered as a person would.
     while [ "$(boxes)" -gt 0 ]; do
         xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$box_title\$" | head -1)"
         xdotool key Return
