@@ -24,7 +24,8 @@ measure() { # program -> "milliseconds peak_kb"
     set -- $line
     echo "$(( ($2 - start) / 1000 )) $3"
 }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+# The q-th quantile (0 < q < 1) of the numbers on standard input, nearest rank.
+quantile() { sort -n | awk -v q="$1" '{ a[NR] = $1 } END { r = int(q * NR + 0.999999); print a[r < 1 ? 1 : r] }'; }
 
 : >/tmp/startup.calc
 : >/tmp/startup.floor
@@ -34,11 +35,21 @@ for _ in $(seq "$runs"); do
     measure "$floor" >>/tmp/startup.floor
     measure "$calc" >>/tmp/startup.calc
 done
+# Start-up times on a busy or small machine spread widely: the quartiles show how far apart
+# two medians must be before they say anything.
 for who in floor calc; do
-    us=$(cut -d' ' -f1 /tmp/startup.$who | median)
-    kb=$(cut -d' ' -f2 /tmp/startup.$who | median)
-    printf '%-6s first paint %6.1f ms   peak RSS %6d KiB\n' "$who" "$(echo "$us / 1000" | bc -l)" "$kb"
+    us=$(cut -d' ' -f1 /tmp/startup.$who | quantile 0.5)
+    q1=$(cut -d' ' -f1 /tmp/startup.$who | quantile 0.25)
+    q3=$(cut -d' ' -f1 /tmp/startup.$who | quantile 0.75)
+    kb=$(cut -d' ' -f2 /tmp/startup.$who | quantile 0.5)
+    printf '%-6s first paint %6.1f ms (quartiles %.1f-%.1f)   peak RSS %6d KiB\n' "$who" \
+        "$(echo "$us / 1000" | bc -l)" "$(echo "$q1 / 1000" | bc -l)" "$(echo "$q3 / 1000" | bc -l)" "$kb"
     eval "${who}_us=$us ${who}_kb=$kb"
 done
 printf 'ratio  time %.2f x   memory %.2f x   (%d runs each, medians)\n' \
     "$(echo "$calc_us / $floor_us" | bc -l)" "$(echo "$calc_kb / $floor_kb" | bc -l)" "$runs"
+# The runs alternate, so each calculator run has a floor run beside it under the same load:
+# the ratios of those pairs drift less than the ratio of two medians does.
+paste -d' ' /tmp/startup.floor /tmp/startup.calc | awk '{ print $3 / $1 }' >/tmp/startup.pairs
+printf 'pairs  time %.2f x (quartiles %.2f-%.2f)\n' "$(quantile 0.5 </tmp/startup.pairs)" \
+    "$(quantile 0.25 </tmp/startup.pairs)" "$(quantile 0.75 </tmp/startup.pairs)"
