@@ -17,11 +17,14 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-QString TextRange(const QString& text, int start, int end) {
-    const int size = int(text.size());
+TTextRange ClampTextRange(int size, int start, int end) {
     start = std::clamp(start, 0, size);
-    end = std::clamp(end < 0 ? size : end, start, size);
-    return text.mid(start, end - start);
+    return {start, std::clamp(end < 0 ? size : end, start, size)};
+}
+
+QString TextRange(const QString& text, int start, int end) {
+    const TTextRange range = ClampTextRange(int(text.size()), start, end);
+    return text.mid(range.Start, range.End - range.Start);
 }
 
 } // namespace vuzovazu

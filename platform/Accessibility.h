@@ -19,8 +19,15 @@ namespace vuzovazu {
 // Puts the program's accounts in place of Qt's. Called once, before any window is shown.
 void InstallAccessibility();
 
-// The characters start ... end of text as a text interface gives them: both ends clamped into
-// the text, and an end of -1 for its end.
+// A range start ... end as a text interface is asked for it, made one of a text of size
+// characters: both ends clamped into the text, and an end of -1 for its end.
+struct TTextRange {
+    int Start;
+    int End;
+};
+TTextRange ClampTextRange(int size, int start, int end);
+
+// The characters of text in start ... end, the range clamped as above.
 QString TextRange(const QString& text, int start, int end);
 
 // The factories InstallAccessibility puts in place, one for each kind of control.

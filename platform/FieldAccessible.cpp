@@ -111,20 +111,18 @@ private:
             return;
         if (const QWidget* box = QApplication::activeModalWidget(); box && !box->isAncestorOf(edit))
             return;
-        const int size = int(edit->text().size());
-        start = std::clamp(start, 0, size);
-        end = std::clamp(end < 0 ? size : end, start, size);
+        const TTextRange range = ClampTextRange(int(edit->text().size()), start, end);
         QString next = edit->text();
-        next.replace(start, end - start, text);
+        next.replace(range.Start, range.End - range.Start, text);
         if (next.size() > edit->maxLength())
             return;
-        int position = start + int(text.size());
+        int position = range.Start + int(text.size());
         if (const QValidator* validator = edit->validator();
             validator && validator->validate(next, position) == QValidator::Invalid)
             return;
         // As a paste: through the editor's own insertion, so that undo and every signal of
         // an edit by the user follow.
-        edit->setSelection(start, end - start);
+        edit->setSelection(range.Start, range.End - range.Start);
         edit->insert(text);
     }
 };

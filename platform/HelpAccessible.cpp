@@ -173,12 +173,10 @@ public:
 
     // The text interface, over the document's characters.
     QString text(int start, int end) const override {
-        const int count = characterCount();
-        start = std::clamp(start, 0, count);
-        end = std::clamp(end < 0 ? count : end, start, count);
+        const TTextRange range = ClampTextRange(characterCount(), start, end);
         QTextCursor cursor(Viewer()->document());
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setPosition(range.Start);
+        cursor.setPosition(range.End, QTextCursor::KeepAnchor);
         return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
     int characterCount() const override { return Viewer()->document()->characterCount() - 1; }
