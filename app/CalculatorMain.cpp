@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Calc.h"
 #include "Exit.h"
+#include "FontWarmUp.h"
 #include "StartupMessages.h"
 #include "WindowStyle.h"
 
@@ -14,6 +15,7 @@ using namespace vuzovazu;
 
 int RunCalculator(int argc, char** argv, void (*afterShow)(QWidget* window)) {
     TStartupMessages startup("vuzovazu");
+    TFontWarmUp fonts;
     QApplication qt(argc, argv);
     startup.Done();
 
@@ -25,6 +27,7 @@ int RunCalculator(int argc, char** argv, void (*afterShow)(QWidget* window)) {
     // The calculator's own face as the default too: no other face has to be loaded to open it.
     QApplication::setFont(PixelFont(13, true));
 
+    fonts.Wait();
     TFrmCalc FrmCalc;
     FrmCalc.show();
     // Made when first asked for, so that opening the calculator pays for no other window and

@@ -9,7 +9,7 @@ set -euo pipefail
 # desktop opener, and a font with the metrics the windows were laid out for.
 run=(xdg-utils fonts-liberation fonts-dejavu-core)
 # What building the program and the command-line tool needs.
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev librsvg2-bin)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libfontconfig-dev libgl-dev librsvg2-bin)
 # What the tests, benchmarks, fuzzers and the Debian package need: test libraries, a private
 # X server with input and accessibility tools, a window manager, clang's libFuzzer, locales,
 # and Debian's packaging tools.

@@ -1,0 +1,70 @@
+// The font configuration loaded beside the display connection: a thread only where there is
+// a processor to run it on, and never one left behind.
+
+#include "FontWarmUp.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sched.h>
+
+class FontWarmUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void one_processor_starts_nothing();
+    void every_thread_is_joined();
+};
+
+namespace {
+
+int Threads() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// Narrows the process to one processor for the life of the object.
+class TOneProcessor {
+public:
+    TOneProcessor() {
+        sched_getaffinity(0, sizeof Saved, &Saved);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &Saved)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~TOneProcessor() { sched_setaffinity(0, sizeof Saved, &Saved); }
+
+private:
+    cpu_set_t Saved;
+};
+
+} // namespace
+
+void FontWarmUpTest::one_processor_starts_nothing() {
+    TOneProcessor narrowed;
+    const int before = Threads();
+    TFontWarmUp fonts;
+    QCOMPARE(Threads(), before);
+}
+
+void FontWarmUpTest::every_thread_is_joined() {
+    const int before = Threads();
+    {
+        TFontWarmUp waited;
+        waited.Wait();
+        QCOMPARE(Threads(), before);
+        waited.Wait(); // a second wait is harmless
+    }
+    {
+        TFontWarmUp unwaited; // going out of scope waits for it, or the program would end here
+    }
+    QCOMPARE(Threads(), before);
+}
+
+QTEST_GUILESS_MAIN(FontWarmUpTest)
+#include "FontWarmUpTest.moc"
