@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
 #include <sched.h>
 
 class FontWarmUpTest : public QObject {
@@ -13,6 +14,8 @@ class FontWarmUpTest : public QObject {
 private slots:
     void one_processor_starts_nothing();
     void every_thread_is_joined();
+    // No Qt font database here to free the configuration the loads made, as the program's does.
+    void cleanupTestCase() { FcFini(); }
 };
 
 namespace {
