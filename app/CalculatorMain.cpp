@@ -5,9 +5,8 @@
 #include "Exit.h"
 #include "FontWarmUp.h"
 #include "StartupMessages.h"
-#include "WindowStyle.h"
-
 #include "WindowIcon.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 

@@ -3,6 +3,7 @@
 // text pays to start.
 
 #include "FirstPaintProbe.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,13 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    font.setBold(true);
-    QApplication::setFont(font);
+    QApplication::setFont(vuzovazu::PixelFont(13, true));
     QWidget window;
     window.setFixedSize(449, 366);
     QLabel line(QStringLiteral("Vuzovazu Calendar Calculator"), &window);
