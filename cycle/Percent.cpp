@@ -39,6 +39,27 @@ std::uint64_t Rounded(std::uint64_t kept, std::uint64_t rest) {
     return kept;
 }
 
+// value x 2^exponent rounded to the nearest float, ties to even. value is not 0, and the
+// result is a normal float: put together from its fields.
+float ToFloat(std::uint64_t value, int exponent) {
+    constexpr int singleDigits = std::numeric_limits<float>::digits; // 24, the top one implied
+    const int dropped = std::bit_width(value) - singleDigits;
+    std::uint64_t single = value;
+    if (dropped > 0) {
+        single = Rounded(value >> dropped, value << (64 - dropped));
+        if (single == std::uint64_t{1} << singleDigits) { // rounded up out of 24 bits
+            single >>= 1;
+            exponent += 1;
+        }
+    } else {
+        single <<= -dropped;
+    }
+    exponent += dropped;
+    const auto biased = static_cast<std::uint32_t>(exponent + (singleDigits - 1) + 127);
+    return std::bit_cast<float>(biased << (singleDigits - 1) |
+                                static_cast<std::uint32_t>(single & 0x7f'ffff));
+}
+
 } // namespace
 
 float ElapsedPercentOf(std::int32_t elapsed) noexcept {
@@ -56,18 +77,31 @@ float ElapsedPercentOf(std::int32_t elapsed) noexcept {
         extended = std::uint64_t{1} << 63;
         ++exponent;
     }
-    // Then from 64 bits to the 24 of a float.
-    constexpr int toSingle = ExtendedDigits - std::numeric_limits<float>::digits;
-    std::uint64_t single = Rounded(extended >> toSingle, extended << (64 - toSingle));
-    exponent += toSingle;
-    if (single == std::uint64_t{1} << std::numeric_limits<float>::digits) {
-        single >>= 1;
-        ++exponent;
-    }
-    // single has exactly 24 bits (the top one implied in the format), and the result lies in
-    // [2^-15, 100]: a normal float, put together from its fields.
-    const auto biased = static_cast<std::uint32_t>(exponent + 23 + 127);
-    return std::bit_cast<float>(biased << 23 | static_cast<std::uint32_t>(single & 0x7f'ffff));
+    // Then from 64 bits to the 24 of a float; the result lies in [2^-15, 100].
+    return ToFloat(extended, exponent);
+}
+
+float RemainingPercentOf(float elapsedPercent) noexcept {
+    if (!(elapsedPercent >= 0.0f && elapsedPercent <= 100.0f)) // NaN too; exact comparisons
+        return std::numeric_limits<float>::quiet_NaN();
+    const auto bits = std::bit_cast<std::uint32_t>(elapsedPercent) & 0x7fff'ffff; // -0 is 0
+    if (bits == 0)
+        return 100.0f;
+    // The float as significand x 2^exponent, subnormals included.
+    const std::uint32_t biased = bits >> 23;
+    const std::uint64_t significand = (bits & 0x7f'ffff) | (biased != 0 ? 0x80'0000 : 0);
+    const int exponent = static_cast<int>(biased != 0 ? biased : 1) - 150;
+    // Both terms counted in units of 2^-56: 100 x 2^56 < 2^63, and a float of 2^-33 or more
+    // has no bit below 2^-56. A smaller one is far below half the 2^-17 between 100 and the
+    // float under it, so the difference rounds to 100.
+    constexpr int unit = -56;
+    if (exponent < unit)
+        return 100.0f;
+    const std::uint64_t difference =
+        (std::uint64_t{100} << -unit) - (significand << (exponent - unit));
+    if (difference == 0)
+        return 0.0f;
+    return ToFloat(difference, unit);
 }
 
 } // namespace vuzovazu

@@ -75,18 +75,30 @@ inline std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_
     return GregorianDayNumber(year, month, day);
 }
 
-// The per cent by one double multiplication: the nearest double to the product, rounded to
-// float, is the float of the extended-precision steps for every count from 0 to CycleLength
-// (a test checks all of them). Where double arithmetic is carried out in a wider format (the
-// x87 without SSE) it would round twice, so there the integer steps are taken.
+// The per cents by one double operation each, where the compiler evaluates double arithmetic
+// in doubles (FLT_EVAL_METHOD 0): the nearest double to the product, rounded to float, is the
+// float of the extended-precision steps for every count from 0 to CycleLength, and 100 less a
+// float of the calculation is exact in a double, so its one rounding is the cast (tests check
+// every count). A single operation gives nothing to contract into a fused multiply-add.
+// Where double arithmetic may be carried out in a wider format (the x87 without SSE), a cast
+// may not round at all, so there the integer steps are taken.
+inline constexpr bool DoublesAreDoubles = FLT_EVAL_METHOD == 0;
+
 inline float ElapsedPercent(std::int32_t elapsed) {
-    if constexpr (FLT_EVAL_METHOD == 0) {
+    if constexpr (DoublesAreDoubles) {
         constexpr double reciprocal = 1.0 / CycleLength;
         return static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(elapsed) * 100u) *
                                   reciprocal);
     } else {
         return ElapsedPercentOf(elapsed);
     }
+}
+
+inline float RemainingPercent(float elapsedPercent) {
+    if constexpr (DoublesAreDoubles)
+        return static_cast<float>(100.0 - static_cast<double>(elapsedPercent));
+    else
+        return RemainingPercentOf(elapsedPercent);
 }
 
 // The divisors of the series are HarmonicBase times a power of two, so the largest one that
@@ -137,7 +149,7 @@ inline TCycleResult CalculateCycle(const TCycleInput& input,
     r.Remaining = CycleLength - r.Elapsed;
 
     r.ElapsedPercent = ElapsedPercent(r.Elapsed);
-    r.RemainingPercent = RemainingPercentOf(r.ElapsedPercent);
+    r.RemainingPercent = RemainingPercent(r.ElapsedPercent);
     SetHarmonic(r);
     SetLongCount(r);
 

@@ -28,10 +28,7 @@ char* WriteText(char* p, std::string_view text) {
 // from an offset would fail store-to-load forwarding and stall on every number.
 char* WriteNineFrom(char* p, std::uint64_t firstEight, char ninth, std::size_t skip) {
     // Two shifts: one by 64 would be undefined.
-    std::uint64_t shifted = (firstEight >> (4 * skip)) >> (4 * skip);
-    if constexpr (std::endian::native == std::endian::big)
-        shifted = __builtin_bswap64(shifted);
-    std::memcpy(p, &shifted, 8);
+    StoreWord(p, (firstEight >> (4 * skip)) >> (4 * skip));
     p[8 - skip] = ninth;
     return p + 9 - skip;
 }
@@ -85,11 +82,7 @@ char* WritePercentSign(char* p) {
 // where the writing starts, one digit always kept.
 char* WritePlainDigits(char* p, std::uint64_t d) {
     const std::size_t skip = std::min<std::size_t>(ZeroBitsBeforeFirstDigit(d) / 8, 7);
-    const std::uint64_t shifted = d >> (8 * skip);
-    std::uint64_t bytes = shifted;
-    if constexpr (std::endian::native == std::endian::big)
-        bytes = __builtin_bswap64(bytes);
-    std::memcpy(p, &bytes, 8);
+    StoreWord(p, d >> (8 * skip));
     return p + 8 - skip;
 }
 

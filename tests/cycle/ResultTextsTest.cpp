@@ -156,5 +156,23 @@ TEST(FormatPercent, rounds_the_exact_float_half_away_from_zero) {
         EXPECT_EQ(FormatPercent(value, separator), text) << value;
 }
 
-} // namespace
+// Every text the window shows for every day of the cycle, recorded as one digest: the same on
+// every architecture, compiler and set of floating-point flags, which CI checks by running
+// this test for other architectures under emulation. FNV-1a over the texts, each ended by a
+// zero byte.
+TEST(FormatResults, every_day_of_the_cycle_gives_the_recorded_texts) {
+    std::uint64_t digest = 0xcbf2'9ce4'8422'2325;
+    const auto add = [&digest](std::string_view text) {
+        for (const char c : text)
+            digest = (digest ^ static_cast<std::uint8_t>(c)) * 0x100'0000'01b3;
+        digest *= 0x100'0000'01b3;
+    };
+    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+        const TResultTexts texts = FormatResults(AtElapsed(elapsed), ",");
+        for (const TResultFieldInfo& field : ResultFields)
+            add(FieldText(texts, field.Field));
+    }
+    EXPECT_EQ(digest, 0x7db0'cd79'df2e'1754u);
+}
 
+} // namespace

@@ -20,8 +20,8 @@ struct TByteClasses {
 };
 
 // A per cent in units of 10^-5, the five decimals it is written with. 24 bits of float times
-// 10^5 (17 bits) fit in a double's 53, so the product is exact and the one rounding is that of
-// the float's value.
+// 10^5 (17 bits) fit in a double's 53, so the product is exact, and every kernel rounds it by
+// exact steps alone: the units are the same whatever precision a build evaluates in.
 inline constexpr double UnitsPerPercent = 100'000.0;
 // Units in [0, UnitsBound) are every per cent the calculation gives, written from the eight
 // digits of their rounding; anything else is for the plain formatter.
@@ -54,6 +54,14 @@ inline std::uint64_t WordOf(const char* p) {
     return word;
 }
 
+// The word's eight bytes into p, the lowest first, whatever the machine's byte order: how
+// every word of text put together in a register is written.
+inline void StoreWord(char* p, std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    std::memcpy(p, &word, sizeof word);
+}
+
 namespace portable {
 
 inline TByteClasses ClassifySixteen(const char* p) {
@@ -81,12 +89,27 @@ inline std::uint32_t NewlinesOfSixteen(const char* p) {
 }
 
 // The per cent in units of 10^-5, rounded half up, when they are in [0, UnitsBound); false for
-// anything else, NaN included.
+// anything else, NaN included. Read from the float's bits: value is significand x 2^-shift, so
+// the units are significand x 10^5 / 2^shift, a 41-bit product and a shift.
 inline bool PercentUnits(float value, std::uint32_t& units) {
-    const double exact = static_cast<double>(value) * UnitsPerPercent;
-    if (!(exact >= 0 && exact < UnitsBound))
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    if (bits == 0x8000'0000) // -0 is 0
+        bits = 0;
+    const std::uint32_t biased = bits >> 23; // above 255 for a negative value
+    // 1000 is below 2^10: every value of the range has a biased exponent of at most 136.
+    if (biased > 127 + 9)
         return false;
-    units = static_cast<std::uint32_t>(exact + 0.5);
+    const int shift = 150 - static_cast<int>(biased != 0 ? biased : 1); // at least 14
+    if (shift > 41) { // below 2^-18 per cent: less than half a unit
+        units = 0;
+        return true;
+    }
+    const std::uint64_t product = // below 2^41
+        ((bits & 0x7f'ffff) | (biased != 0 ? 0x80'0000 : 0)) * std::uint64_t{100'000};
+    // UnitsBound is below 2^27, so the bound is beyond every product once shift passes 36.
+    if (shift <= 36 && product >= static_cast<std::uint64_t>(UnitsBound) << shift)
+        return false;
+    units = static_cast<std::uint32_t>((product + (std::uint64_t{1} << (shift - 1))) >> shift);
     return true;
 }
 

@@ -84,7 +84,13 @@ inline bool KinAndPercentDigits(std::uint32_t elapsed, float elapsedPercent,
                                        _mm_cmplt_pd(exact, _mm_set1_pd(UnitsBound)));
     if (_mm_movemask_pd(inRange) != 0b11)
         return false;
-    const __m128i units = _mm_cvttpd_epi32(_mm_add_pd(exact, _mm_set1_pd(0.5)));
+    // Rounded half up by exact steps only: the truncation, then the fraction left, which is
+    // exact (Sterbenz), against one half. An added half would round in the addition itself.
+    const __m128i whole = _mm_cvttpd_epi32(exact);
+    const __m128d fraction = _mm_sub_pd(exact, _mm_cvtepi32_pd(whole));
+    const __m128i roundUp = _mm_shuffle_epi32(
+        _mm_castpd_si128(_mm_cmpge_pd(fraction, _mm_set1_pd(0.5))), _MM_SHUFFLE(3, 3, 2, 0));
+    const __m128i units = _mm_sub_epi32(whole, roundUp); // all ones is -1
     const __m128i counts = _mm_setr_epi32(static_cast<int>(elapsed), static_cast<int>(remaining),
                                           0, 0);
     digits = EightDigitsOfLanes(_mm_unpacklo_epi32(counts, units));

@@ -46,11 +46,16 @@ TEST(FastCycle, agrees_on_every_day_of_the_cycle) {
         ASSERT_NO_FATAL_FAILURE(ExpectSame(DateOfElapsed(elapsed)));
 }
 
-TEST(FastCycle, the_per_cent_by_double_is_the_extended_steps_float_for_every_count) {
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed)
+TEST(FastCycle, the_per_cents_by_double_are_the_integer_steps_floats_for_every_count) {
+    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+        const float percent = ElapsedPercentOf(elapsed);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(fast::ElapsedPercent(elapsed)),
-                  std::bit_cast<std::uint32_t>(ElapsedPercentOf(elapsed)))
+                  std::bit_cast<std::uint32_t>(percent))
             << "elapsed " << elapsed;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(fast::RemainingPercent(percent)),
+                  std::bit_cast<std::uint32_t>(RemainingPercentOf(percent)))
+            << "elapsed " << elapsed;
+    }
 }
 
 TEST(FastCycle, agrees_around_the_start_in_every_typing) {
@@ -80,7 +85,8 @@ TEST(FastCycle, agrees_on_random_input_of_every_size) {
         // Each number shifted down by a random amount, so that small values are as common as
         // large ones.
         const auto sized = [&] { return any(random) >> (random() % 32); };
-        ASSERT_NO_FATAL_FAILURE(ExpectSame({sized(), sized(), sized(), random() % 2 ? erBC : erAD}));
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectSame({sized(), sized(), sized(), random() % 2 ? erBC : erAD}));
     }
 }
 

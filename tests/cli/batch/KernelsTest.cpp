@@ -3,6 +3,10 @@
 
 #include "kernels/Kernels.h"
 
+#include "Cycle.h"
+#include "Percent.h"
+#include "ResultTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include "kernels/Sse2.h"
@@ -52,17 +57,26 @@ TEST(Kernels, eight_digits_are_the_printed_digits) {
         const std::uint32_t value = random() % 100'000'000;
         char text[9];
         std::snprintf(text, sizeof text, "%08u", value);
-        const std::uint64_t digits = EightDigits(value);
-        ASSERT_EQ(std::string(reinterpret_cast<const char*>(&digits), 8), text) << value;
+        char written[8];
+        StoreWord(written, EightDigits(value));
+        ASSERT_EQ(std::string(written, 8), text) << value;
     }
 }
 
 // Per cents of the calculation and values it never gives: NaN, infinities, negatives, too
 // large, and the bounds of the units' range.
 std::vector<float> PercentSamples() {
-    std::vector<float> samples = {0.0f,     -0.0f,   100.0f,   99.99995f,
-                                  1e-30f,   -1e-30f, -0.5f,    999.99994f,
-                                  1000.0f,  1e30f,   std::numeric_limits<float>::infinity(),
+    std::vector<float> samples = {0.0f,
+                                  -0.0f,
+                                  100.0f,
+                                  99.99995f,
+                                  1e-30f,
+                                  -1e-30f,
+                                  -0.5f,
+                                  999.99994f,
+                                  1000.0f,
+                                  1e30f,
+                                  std::numeric_limits<float>::infinity(),
                                   -std::numeric_limits<float>::infinity(),
                                   std::numeric_limits<float>::quiet_NaN()};
     std::mt19937 random(100);
@@ -84,6 +98,50 @@ TEST(Kernels, portable_kin_and_percent_digits_take_exactly_the_per_cents_of_five
         ASSERT_EQ(digits[1], EightDigits(static_cast<std::uint32_t>(std::round(units)))) << p;
         ASSERT_EQ(digits[2], EightDigits(637'433));
         ASSERT_EQ(digits[3], EightDigits(10'000'000));
+    }
+}
+
+// Halves of a unit round up; the bounds of the range; values below half a unit.
+TEST(Kernels, portable_percent_units_round_halves_up_and_keep_to_the_range) {
+    const std::tuple<float, bool, std::uint32_t> cases[] = {
+        {0x1p-6f, true, 1'563},         // 1,562.5 units
+        {0x3p-6f, true, 4'688},         // 4,687.5 units
+        {0x1.fffffep-7f, true, 1'562},  // just below 1,562.5
+        {0x1p-18f, true, 0},            // 0.38 units
+        {0x1p-149f, true, 0},           // the smallest subnormal
+        {0x1.000002p-6f, true, 1'563},  // just above 1,562.5
+        {999.99994f, true, 99'999'994}, // the last float whose units are in range
+        {999.99999f, false, 0},         // 1000 as a float: out of range
+        {-0x1p-149f, false, 0},
+    };
+    for (const auto& [value, made, units] : cases) {
+        std::uint32_t got = 0;
+        ASSERT_EQ(portable::PercentUnits(value, got), made) << value;
+        if (made) {
+            EXPECT_EQ(got, units) << value;
+        }
+    }
+}
+
+// The digits a batch line is written from are those of the plain formatter, for both per
+// cents of every day of the cycle.
+TEST(Kernels, percent_digits_are_the_formatted_per_cents_for_every_count) {
+    const auto digitsOf = [](std::uint64_t word) {
+        char text[8];
+        StoreWord(text, word);
+        std::string digits(text, 8);
+        digits.insert(3, ".");
+        return digits;
+    };
+    const auto padded = [](std::string text) { return std::string(9 - text.size(), '0') + text; };
+    for (std::int32_t e = 0; e <= CycleLength; ++e) {
+        const float elapsedPercent = ElapsedPercentOf(e);
+        const float remainingPercent = RemainingPercentOf(elapsedPercent);
+        std::array<std::uint64_t, 4> digits{};
+        ASSERT_TRUE(kernels::KinAndPercentDigits(static_cast<std::uint32_t>(e), elapsedPercent,
+                                                 CycleLength - e, remainingPercent, digits));
+        ASSERT_EQ(digitsOf(digits[1]), padded(FormatPercent(elapsedPercent, "."))) << e;
+        ASSERT_EQ(digitsOf(digits[3]), padded(FormatPercent(remainingPercent, "."))) << e;
     }
 }
 

@@ -5,9 +5,11 @@
 #   NAME.out     expected standard output
 #   NAME.err     expected standard error (absent: not compared)
 #   NAME.status  expected exit status
+#   run.sh DIR COMMAND...    (COMMAND: the tool, after an emulator where there is one)
 set -u
-tool=$1
-dir=$2
+dir=$1
+shift
+tool=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -17,7 +19,7 @@ for status_file in "$dir"/*.status; do
     [ -f "$dir/$name.args" ] && mapfile -t args <"$dir/$name.args"
     input=/dev/null
     [ -f "$dir/$name.in" ] && input="$dir/$name.in"
-    "$tool" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
+    "${tool[@]}" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
     status=$?
     if [ "$status" != "$(cat "$status_file")" ]; then
         echo "$name: exit status $status, expected $(cat "$status_file")"
