@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "TextPieces.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -14,7 +15,7 @@ namespace {
 // list is the era. Here the list is named by its own name, when it has one, and the choice
 // shown is its value and its text. The list it drops down is part of it only while it is
 // down: closed, its items would claim to be on the screen.
-class TChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TChoiceAccessible : public QAccessibleWidget, public TPiecedTextInterface {
 public:
     explicit TChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -63,10 +64,6 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
-    }
 
     QStringList actionNames() const override {
         return {showMenuAction(), pressAction(), setFocusAction()};

@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "TextPieces.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,7 +13,7 @@ namespace vuzovazu {
 namespace {
 
 class TFieldAccessible : public QAccessibleWidget,
-                         public QAccessibleTextInterface,
+                         public TPiecedTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
     explicit TFieldAccessible(QLineEdit* edit)
@@ -89,10 +90,6 @@ public:
         return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
-    }
 
     // The editable text interface: every write goes through Write.
     void deleteText(int start, int end) override { Write(start, end, {}); }

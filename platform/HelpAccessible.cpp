@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 #include "HelpViewer.h"
+#include "TextPieces.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -121,7 +122,7 @@ private:
 };
 
 // The help text as a read-only document, with its links as its children.
-class THelpDocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class THelpDocumentAccessible : public QAccessibleWidget, public TPiecedTextInterface {
 public:
     explicit THelpDocumentAccessible(QWidget* viewport)
         : QAccessibleWidget(viewport, QAccessible::Document) {}
@@ -220,10 +221,6 @@ public:
     void scrollToSubstring(int start, int) override {
         setCursorPosition(start);
         Viewer()->ensureCursorVisible();
-    }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
     }
 
 private:

@@ -60,6 +60,12 @@ def by_name(nodes, role, name):
     raise SystemExit("FAILED: no %s %r" % (role, name))
 
 
+BOUNDARIES = [Atspi.TextBoundaryType.CHAR, Atspi.TextBoundaryType.WORD_START,
+              Atspi.TextBoundaryType.WORD_END, Atspi.TextBoundaryType.SENTENCE_START,
+              Atspi.TextBoundaryType.SENTENCE_END, Atspi.TextBoundaryType.LINE_START,
+              Atspi.TextBoundaryType.LINE_END]
+
+
 def text(node):
     return Atspi.Text.get_text(node, 0, -1)
 
@@ -168,6 +174,44 @@ def main():
         for link in links:
             expect(link.get_description().startswith("#IDH_") or ":" in link.get_description(),
                    "link %r leads to %r" % (link.get_name(), link.get_description()))
+
+        # Everything a screen reader asks of a text, at every offset of the calculator's
+        # texts and of the start and the end of the help text (and a sample between): the
+        # piece before, at and after it by every boundary; the program answers each at once
+        # (Qt's own answer loops for ever on the word at the end of a text).
+        document = next(n for n in walk(viewer, []) if n.get_role_name() == "document frame")
+        asked = 0
+        app.clear_cache()
+        for node in [n for n in walk(calc, []) if n.get_role_name() in ("text", "combo box")] + \
+                [document]:
+            try:
+                count = Atspi.Text.get_character_count(node)
+            except GLib.Error as error:  # gone since the walk (a list no longer dropped down)
+                expect("No such object" in str(error), "%r: %s" % (node.get_name(), error))
+                continue
+            offsets = range(count + 1)
+            if count > 400:
+                offsets = sorted(set(range(200)) | set(range(count - 50, count + 1)) |
+                                 set(range(0, count, 37)))
+            for offset in offsets:
+                for boundary in BOUNDARIES:
+                    for ask in (Atspi.Text.get_text_before_offset, Atspi.Text.get_text_at_offset,
+                                Atspi.Text.get_text_after_offset):
+                        piece = ask(node, offset, boundary)
+                        asked += 1
+                        expect(0 <= piece.start_offset <= piece.end_offset <= count,
+                               "%r: %s at %d by %s gives %r" % (
+                                   node.get_name(), ask.__name__, offset, boundary,
+                                   (piece.start_offset, piece.end_offset)))
+            if count:
+                _, start, end = Atspi.Text.get_attribute_run(node, 0, False)
+                expect((start, end) == (0, count),
+                       "the attributes of %r cover %r of %d" % (node.get_name(), (start, end),
+                                                               count))
+        write(year, "2001")
+        settle(app)
+        expect(text(great_cycle).startswith("12.19.9.") and asked > 1000,
+               "after %d questions the program answers %r" % (asked, text(great_cycle)))
     finally:
         program.kill()
         program.wait()
