@@ -2,6 +2,8 @@
 # Installs the Debian packages a task needs, but only those that are missing:
 #   deps.sh run build        what starting the program from source needs
 #   deps.sh run build test   and everything the tests, fuzzers and packaging need
+#   deps.sh cross            Debian's cross compilers, GoogleTest's sources and qemu-user, for
+#                            the tool on other architectures (tests/cross/run.sh)
 # Installing needs root: run as root, or with sudo available.
 set -euo pipefail
 
@@ -21,8 +23,9 @@ test=(
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts
 )
 
-# A 32-bit x86 compiler, for the batch engine's SSE2 kernels on their other target.
-[ "$(dpkg --print-architecture)" = amd64 ] && test+=(g++-multilib)
+# The tool built for i386 as Debian builds it (and with SSE2), arm64 and big-endian s390x,
+# statically, and run under emulation; GoogleTest compiled from its sources for each.
+cross=(g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu googletest qemu-user python3)
 
 [ $# -gt 0 ] || set -- run build test
 packages=()
@@ -31,7 +34,8 @@ for group in "$@"; do
     run) packages+=("${run[@]}") ;;
     build) packages+=("${build[@]}") ;;
     test) packages+=("${test[@]}") ;;
-    *) echo "deps.sh: unknown group '$group' (run, build or test)" >&2; exit 2 ;;
+    cross) packages+=("${cross[@]}") ;;
+    *) echo "deps.sh: unknown group '$group' (run, build, test or cross)" >&2; exit 2 ;;
     esac
 done
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The tool on the other architectures Debian ships, as they run it: built statically with
+# Debian's cross compilers, its unit tests run under qemu-user, and its answers held to the
+# native tool's by same_answers.sh, two architectures at a time.
+#   tests/cross/run.sh REFERENCE [PRESET...]
+# REFERENCE is the native vuzovazu-cycle; the presets default to every cross preset.
+# Needs the packages of `scripts/deps.sh cross`.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+reference=$(realpath "$1")
+shift
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(cross-i386 cross-i386-sse2 cross-arm64 cross-s390x)
+
+for preset in "${presets[@]}"; do
+    echo "== $preset: build and unit tests"
+    cmake --preset "$preset" ${VUZOVAZU_CMAKE_ARGS:-} >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" -j "$(nproc)" | tail -n 3
+done
+
+work=build/cross-answers
+echo "== the native answers"
+bash tests/cross/same_answers.sh "$work" "$reference"
+declare -A emulator=([cross-i386]=qemu-i386 [cross-i386-sse2]=qemu-i386 [cross-arm64]=qemu-aarch64
+    [cross-s390x]=qemu-s390x)
+failed=0
+for ((i = 0; i < ${#presets[@]}; i += 2)); do
+    pids=()
+    for preset in "${presets[@]:i:2}"; do
+        echo "== $preset: the same answers as the native tool"
+        bash tests/cross/same_answers.sh "$work" "$reference" "${emulator[$preset]}" \
+            "build/$preset/cli/vuzovazu-cycle" >"$work/$preset.log" 2>&1 &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    for preset in "${presets[@]:i:2}"; do cat "$work/$preset.log"; done
+done
+exit "$failed"
