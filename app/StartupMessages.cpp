@@ -1,6 +1,8 @@
 #include "StartupMessages.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,13 @@ QList<Held>& HeldMessages() {
     return held;
 }
 
+// Whether Qt's Wayland platform plugin (package qt6-wayland) is where Qt looks for it.
+bool WaylandPluginInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QLatin1String("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         HeldMessages().append({type, message});
@@ -36,9 +45,24 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
     reasons << message.simplified();
     const bool noDisplay = reasons.join(QLatin1Char(' '))
                                .contains(QLatin1String("connect to display"), Qt::CaseInsensitive);
-    if (noDisplay) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (noDisplay && display.isEmpty() && !wayland.isEmpty()) {
+        // A Wayland session without X: Qt reaches it only through its Wayland plugin.
+        if (!WaylandPluginInstalled())
+            std::fprintf(stderr,
+                         "%s: cannot open a window: this is a Wayland session "
+                         "(WAYLAND_DISPLAY=%s) without an X display, and Qt's Wayland support "
+                         "is not installed: install the package qt6-wayland\n",
+                         Program, wayland.constData());
+        else
+            std::fprintf(stderr,
+                         "%s: cannot open a window: this is a Wayland session "
+                         "(WAYLAND_DISPLAY=%s) without an X display: run it with "
+                         "QT_QPA_PLATFORM=wayland\n",
+                         Program, wayland.constData());
+    } else if (noDisplay) {
         // Qt's own words here are a list of plugins and advice to reinstall: say what is wrong.
-        const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr,
                      "%s: cannot open a window: no display could be reached (DISPLAY=%s). Run it "
                      "in a desktop session, or under a virtual display: xvfb-run %s\n",

@@ -12,6 +12,19 @@ case "$err" in
 *) echo "unexpected message: $err"; exit 1 ;;
 esac
 
+# A Wayland session without X names Wayland, and the package Qt needs for it where that is
+# missing.
+err=$(env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY=wayland-test \
+    "$program" 2>&1 >/dev/null)
+status=$?
+[ "$status" = 1 ] || { echo "wayland: exit status $status, expected 1: $err"; exit 1; }
+[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || { echo "wayland: expected one line: $err"; exit 1; }
+plugins=$(dirname "$(ldd "$program" | awk '/libQt6Core/ { print $3 }')")/qt6/plugins/platforms
+if ls "$plugins"/libqwayland* >/dev/null 2>&1; then want="QT_QPA_PLATFORM=wayland"; else want="qt6-wayland"; fi
+case "$err" in
+*"cannot open a window"*"Wayland session (WAYLAND_DISPLAY=wayland-test)"*"$want"*) echo "ok: $err" ;;
+*) echo "wayland: unexpected message (wanted $want): $err"; exit 1 ;;
+esac
 
 # Any other reason Qt cannot start is told in Qt's own words, without the display hint.
 err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 >/dev/null)
