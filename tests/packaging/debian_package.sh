@@ -19,6 +19,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'xdg-utils' || fail "Depends lacks xdg-util
 # The windows were laid out for metric-compatible fonts, which a minimal system lacks.
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2 | fonts-liberation' ||
     fail "Depends lacks the Liberation fonts"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Recommends lacks qt6-wayland"
 
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root"
