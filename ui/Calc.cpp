@@ -96,11 +96,11 @@ void TFrmCalc::Recalculate() {
         QWidget* const shown = ResultWidget(field.Field);
         if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
             edit->setText(value);
-            edit->setCursorPosition(0); // show the start of a text wider than its box
+            edit->setCursorPosition(0); // the start first, should a text still not fit
         } else {
             static_cast<QLabel*>(shown)->setText(value);
-            FitCaption(shown);
         }
+        FitCaption(shown);
     }
 }
 

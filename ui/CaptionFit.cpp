@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVariant>
@@ -40,6 +41,19 @@ bool CaptionOf(const QWidget* widget, TCaption& caption) {
         if (indent < 0) // the default: half an x where the label has a frame
             indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
         caption = {label->text(), label->contentsRect().width() - 2 * label->margin() - indent};
+        return true;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        // A result field: the text area inside the frame and the text margins, less the
+        // two pixels a line edit keeps clear on either side. Fields a person types into keep
+        // their size.
+        if (!edit->isReadOnly())
+            return false;
+        const int frame =
+            edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        caption = {edit->text(), edit->contentsRect().width() - 2 * frame - margins.left() -
+                                     margins.right() - 2 * 2};
         return true;
     }
     if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
@@ -100,7 +114,8 @@ void FitCaptionsTogether(std::initializer_list<QWidget*> widgets) {
     const QWidget* smallest = nullptr;
     for (QWidget* widget : widgets) {
         FitCaption(widget);
-        if (!smallest || QFontInfo(widget->font()).pixelSize() < QFontInfo(smallest->font()).pixelSize())
+        if (!smallest ||
+            QFontInfo(widget->font()).pixelSize() < QFontInfo(smallest->font()).pixelSize())
             smallest = widget;
     }
     for (QWidget* widget : widgets) {

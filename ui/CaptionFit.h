@@ -11,8 +11,9 @@ class QWidget;
 
 namespace vuzovazu {
 
-// Fits the caption of a label, check box or button, starting again from the size it was
-// designed with, so that a text that got shorter gets its size back.
+// Fits the caption of a label, check box or button, or the text of a read-only line edit (a
+// result field), starting again from the size it was designed with, so that a text that got
+// shorter gets its size back.
 void FitCaption(QWidget* widget);
 
 // Fits each caption, then gives them all the smallest size any of them needed: captions that
