@@ -84,9 +84,9 @@ void TFrmCalc::FormCreate() {
 
 void TFrmCalc::Recalculate() {
     TCycleInput input;
-    input.Month = StrToInt(ui->Month->Text().toStdString());
-    input.Day = StrToInt(ui->Day->Text().toStdString());
-    input.Year = StrToInt(ui->Year->Text().toStdString());
+    input.Month = FieldValue(ui->Month);
+    input.Day = FieldValue(ui->Day);
+    input.Year = FieldValue(ui->Year);
     input.Era = EraFromIndex(ui->ADBC->currentIndex());
 
     const TResultTexts texts =
@@ -101,6 +101,16 @@ void TFrmCalc::Recalculate() {
             static_cast<QLabel*>(shown)->setText(value);
         }
         FitCaption(shown);
+    }
+}
+
+std::int32_t TFrmCalc::FieldValue(TSpinEdit* field) {
+    try {
+        return StrToInt(field->Text().toStdString());
+    } catch (...) {
+        if (isActiveWindow() && !field->hasFocus())
+            field->setFocus(Qt::OtherFocusReason);
+        throw;
     }
 }
 

@@ -10,12 +10,15 @@
 // writing their own Value, which runs their handler again, nested.
 //
 // A text that is not an integer makes Recalculate throw; the handler ends there, the results
-// keep what they showed, and the application's guard shows the error box.
+// keep what they showed, and the application's guard shows the error box. While the window is
+// the active one, the focus goes first to the field that holds that text, so that the box,
+// once answered, leaves the user where the mend is to be made.
 
 #include "ResultTexts.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -55,7 +58,8 @@ public:
 
 private:
     QWidget* ResultWidget(TResultField field) const;
-    void WrapChange(class TSpinEdit* field, int last);
+    std::int32_t FieldValue(class TSpinEdit* field);
+    void WrapChange(TSpinEdit* field, int last);
     void AfterChange(bool textEmpty);
 
     std::unique_ptr<Ui::TFrmCalc> ui;

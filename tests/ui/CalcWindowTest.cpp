@@ -77,6 +77,7 @@ private slots:
     void year_0_AD_counts_as_1_BC_until_the_field_is_left();
     void emptied_year_empties_the_results_without_an_error();
     void emptied_month_then_a_year_change_shows_one_error_and_keeps_results();
+    void after_the_error_box_the_wrong_field_has_the_focus();
     void a_failing_nested_run_shows_one_box();
     void manual_mode_empties_results_until_calculate();
     void date_after_the_end_shows_only_the_range_message();
@@ -306,6 +307,30 @@ void CalcWindowTest::emptied_month_then_a_year_change_shows_one_error_and_keeps_
     QCOMPARE(boxes.messages[0].caption, QStringLiteral("Rivir Oradidedar"));
     QCOMPARE(boxes.messages[0].icon, QMessageBox::Critical);
     QCOMPARE(w.Results(), Empty);
+}
+
+// The box is answered where the mend is to be made: in the field whose text is wrong, not in
+// the one that was being changed.
+void CalcWindowTest::after_the_error_box_the_wrong_field_has_the_focus() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.SetDate(3, 1, 2000, erAD);
+    for (TSpinEdit* wrong : {w.Month, w.Day}) {
+        Retype(wrong, QString());
+        w.Year->Editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Year->Editor(), Qt::Key_Up);
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), wrong->Editor());
+        boxes.messages.clear();
+        Retype(wrong, QStringLiteral("1"));
+    }
+    // A wrong text in the field being typed in keeps the focus there.
+    w.Year->Editor()->setFocus(Qt::TabFocusReason);
+    Retype(w.Year, QStringLiteral("-"));
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), w.Year->Editor());
 }
 
 void CalcWindowTest::a_failing_nested_run_shows_one_box() {
