@@ -1,4 +1,6 @@
 #include "Accessibility.h"
+#include "IntegerText.h"
+#include "SpinEdit.h"
 #include "TextPieces.h"
 
 #include <QAccessibleWidget>
@@ -12,12 +14,19 @@ namespace vuzovazu {
 
 namespace {
 
+// A one-line field; the editor of a spin field is the spin button itself, read by its value
+// (a screen reader then says "Month spin button 12", and the new value after a step).
 class TFieldAccessible : public QAccessibleWidget,
                          public TPiecedTextInterface,
-                         public QAccessibleEditableTextInterface {
+                         public QAccessibleEditableTextInterface,
+                         public QAccessibleValueInterface {
 public:
     explicit TFieldAccessible(QLineEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+        : QAccessibleWidget(edit,
+                            qobject_cast<TSpinEdit*>(edit->parentWidget()) &&
+                                    static_cast<TSpinEdit*>(edit->parentWidget())->Editor() == edit
+                                ? QAccessible::SpinBox
+                                : QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -25,6 +34,8 @@ public:
         // A read-only field offers no way to edit it.
         if (type == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
             return static_cast<QAccessibleEditableTextInterface*>(this);
+        if (type == QAccessible::ValueInterface && Spin())
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -94,12 +105,28 @@ public:
     // The editable text interface: every write goes through Write.
     void deleteText(int start, int end) override { Write(start, end, {}); }
     void insertText(int offset, const QString& text) override { Write(offset, offset, text); }
-    void replaceText(int start, int end, const QString& text) override {
-        Write(start, end, text);
+    void replaceText(int start, int end, const QString& text) override { Write(start, end, text); }
+
+    // The value interface of a spin field: a text that is not a whole number has no value,
+    // and a value set is written as the keyboard would write it.
+    QVariant currentValue() const override {
+        const auto value = TryStrToInt(Edit()->text().toStdString());
+        return value ? QVariant(*value) : QVariant();
     }
+    void setCurrentValue(const QVariant& value) override {
+        if (value.canConvert<int>())
+            Write(0, characterCount(), QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override { return Spin() ? Spin()->MaxValue() : 0; }
+    QVariant minimumValue() const override { return Spin() ? Spin()->MinValue() : 0; }
+    QVariant minimumStepSize() const override { return Spin() ? Spin()->Increment() : 0; }
 
 private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    TSpinEdit* Spin() const {
+        return role() == QAccessible::SpinBox ? static_cast<TSpinEdit*>(Edit()->parentWidget())
+                                              : nullptr;
+    }
 
     // Replaces start ... end with text as a paste over that selection would, or refuses.
     void Write(int start, int end, const QString& text) {

@@ -1,12 +1,13 @@
 #include "SpinEdit.h"
 
 #include "Application.h"
+#include "DecimalSeparator.h"
 #include "IntegerText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include "DecimalSeparator.h"
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QValidator>
@@ -150,6 +151,19 @@ void TSpinEdit::setText(const QString& text) {
 }
 
 void TSpinEdit::Change() {
+    // A screen reader reads the field as a spin button, by its value: it hears of the value
+    // once the change is over, wrapping written by nested runs included, and once only.
+    struct TTold {
+        TSpinEdit* field;
+        ~TTold() {
+            if (--field->changing_ == 0) {
+                const auto value = TryStrToInt(field->edit_->text().toStdString());
+                QAccessibleValueChangeEvent event(field->edit_, value ? QVariant(*value) : QVariant());
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    } told{this};
+    ++changing_;
     if (OnChange)
         OnChange();
 }

@@ -81,6 +81,7 @@ private:
     int maxValue_ = 0;
     int increment_ = 1;
     int maxLength_ = std::numeric_limits<int>::max() / 2;
+    int changing_ = 0; // runs of Change in progress, nested ones included
 };
 
 } // namespace vuzovazu

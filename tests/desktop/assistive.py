@@ -110,7 +110,8 @@ def main():
         era = by_name(nodes, "combo box", "Era")
         expect(text(era) in ("A.D.", "B.C."), "the era list shows %r" % text(era))
 
-        year, month, day = (by_name(nodes, "text", n) for n in ("Year", "Month", "Day"))
+        # The date fields are spin buttons, read by their value.
+        year, month, day = (by_name(nodes, "spin button", n) for n in ("Year", "Month", "Day"))
         great_cycle = by_name(nodes, "text", "Great Cycle")
         tzolkin = by_name(nodes, "text", "Tzolkin Day")
         write(month, "6")
@@ -121,6 +122,32 @@ def main():
                "plain writes: %r" % ((text(month), text(day), text(year)),))
         shown = text(great_cycle)
         expect(shown.startswith("12.19.8."), "2000 calculates: %r" % shown)
+        expect(Atspi.Value.get_current_value(month) == 6.0,
+               "the month's value: %r" % Atspi.Value.get_current_value(month))
+        # A step by a key is told by the value it ends at: December up wraps to January.
+        values = []
+        listener = Atspi.EventListener.new(
+            lambda event: values.append((event.source.get_name(), event.any_data)))
+        listener.register("object:property-change:accessible-value")
+        write(month, "12")
+        settle(app)
+        values.clear()
+        xdotool_window = windows("^Vuzovazu 1.1")[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", xdotool_window, "mousemove",
+                        "--window", xdotool_window, "95", "77", "click", "1", "key", "Up"],
+                       timeout=10)
+        context = GLib.MainContext.default()
+        for _ in range(100):
+            while context.iteration(False):
+                pass
+            if values:
+                break
+            time.sleep(0.02)
+        listener.deregister("object:property-change:accessible-value")
+        expect(text(month) == "1" and [name for name, _ in values] == ["Month"],
+               "after Up on December: %r, told %r" % (text(month), values))
+        write(month, "6")
+        settle(app)
         for field, contents in ((year, "20x0"), (month, "123456789"), (day, "1 5"),
                                 (year, "2000000")):
             before = text(field)
@@ -182,7 +209,8 @@ def main():
         document = next(n for n in walk(viewer, []) if n.get_role_name() == "document frame")
         asked = 0
         app.clear_cache()
-        for node in [n for n in walk(calc, []) if n.get_role_name() in ("text", "combo box")] + \
+        for node in [n for n in walk(calc, [])
+                     if n.get_role_name() in ("text", "spin button", "combo box")] + \
                 [document]:
             try:
                 count = Atspi.Text.get_character_count(node)

@@ -136,7 +136,8 @@ def controls(app):
             description = child.get_description()
             if role == "label" and description in ("Elapsed per cent", "Remaining per cent"):
                 found[description] = child
-            elif role in ("text", "push button", "check box", "combo box") and name:
+            elif role in ("text", "spin button", "push button", "check box",
+                          "combo box") and name:
                 found.setdefault(name, child)
             walk(child)
 

@@ -78,6 +78,7 @@ private slots:
     void emptied_year_empties_the_results_without_an_error();
     void emptied_month_then_a_year_change_shows_one_error_and_keeps_results();
     void after_the_error_box_the_wrong_field_has_the_focus();
+    void date_fields_are_spin_buttons_with_a_value();
     void a_failing_nested_run_shows_one_box();
     void manual_mode_empties_results_until_calculate();
     void date_after_the_end_shows_only_the_range_message();
@@ -157,6 +158,37 @@ void CalcWindowTest::assistive_writes_obey_the_field_rules() {
     } else {
         QCOMPARE(w.Results(), before);
     }
+    QVERIFY(messages.messages.isEmpty());
+}
+
+// Each date field is a spin button to a screen reader, read and set by its value. (That a
+// step is told by its value is seen over the real accessibility bus: Qt sends no events on
+// the offscreen platform.)
+void CalcWindowTest::date_fields_are_spin_buttons_with_a_value() {
+    MessageRecorder messages;
+    CalcWindow w;
+    w.SetDate(12, 15, 2000, erAD);
+    for (TSpinEdit* field : {w.Month, w.Day, w.Year}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field->Editor());
+        QCOMPARE(a->role(), QAccessible::SpinBox);
+        QCOMPARE(a->text(QAccessible::Name), field->accessibleName());
+        QVERIFY(a->valueInterface());
+        QCOMPARE(a->valueInterface()->currentValue(), QVariant(field->Value()));
+        QCOMPARE(a->valueInterface()->minimumValue(), QVariant(field->MinValue()));
+        QCOMPARE(a->valueInterface()->maximumValue(), QVariant(field->MaxValue()));
+    }
+    // The result fields stay texts.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.window.findChild<QLineEdit*>("jMayan"))->role(),
+             QAccessible::EditableText);
+
+    QAccessibleInterface* month = QAccessible::queryAccessibleInterface(w.Month->Editor());
+    month->valueInterface()->setCurrentValue(3);
+    QCOMPARE(w.Month->Text(), QStringLiteral("3"));
+    month->valueInterface()->setCurrentValue(123); // longer than the field takes
+    QCOMPARE(w.Month->Text(), QStringLiteral("3"));
+    Retype(w.Month, QString());
+    QCOMPARE(month->valueInterface()->currentValue(), QVariant());
+
     QVERIFY(messages.messages.isEmpty());
 }
 
