@@ -13,13 +13,14 @@ run=(xdg-utils fonts-liberation fonts-dejavu-core)
 # What building the program and the command-line tool needs.
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libfontconfig-dev libgl-dev librsvg2-bin)
 # What the tests, benchmarks, fuzzers and the Debian package need: test libraries, a private
-# X server with input and accessibility tools, a window manager, clang's libFuzzer, locales,
+# X server with input and accessibility tools, a window manager, a screen reader (Orca, its
+# speech to speech-dispatcher's silent dummy output), clang's libFuzzer, locales,
 # and Debian's packaging tools.
 test=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     locales xvfb xauth xdotool imagemagick bc xclip x11-utils fontconfig
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca speech-dispatcher
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts
 )
 
