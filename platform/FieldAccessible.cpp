@@ -14,6 +14,12 @@ namespace vuzovazu {
 
 namespace {
 
+// The spin field whose editor edit is, if it is one.
+TSpinEdit* SpinOf(QLineEdit* edit) {
+    auto* spin = qobject_cast<TSpinEdit*>(edit->parentWidget());
+    return spin && spin->Editor() == edit ? spin : nullptr;
+}
+
 // A one-line field; the editor of a spin field is the spin button itself, read by its value
 // (a screen reader then says "Month spin button 12", and the new value after a step).
 class TFieldAccessible : public QAccessibleWidget,
@@ -22,11 +28,8 @@ class TFieldAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface {
 public:
     explicit TFieldAccessible(QLineEdit* edit)
-        : QAccessibleWidget(edit,
-                            qobject_cast<TSpinEdit*>(edit->parentWidget()) &&
-                                    static_cast<TSpinEdit*>(edit->parentWidget())->Editor() == edit
-                                ? QAccessible::SpinBox
-                                : QAccessible::EditableText) {}
+        : QAccessibleWidget(edit, SpinOf(edit) ? QAccessible::SpinBox : QAccessible::EditableText) {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -123,10 +126,7 @@ public:
 
 private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
-    TSpinEdit* Spin() const {
-        return role() == QAccessible::SpinBox ? static_cast<TSpinEdit*>(Edit()->parentWidget())
-                                              : nullptr;
-    }
+    TSpinEdit* Spin() const { return SpinOf(Edit()); }
 
     // Replaces start ... end with text as a paste over that selection would, or refuses.
     void Write(int start, int end, const QString& text) {

@@ -22,14 +22,14 @@ done
 work=build/cross-answers
 echo "== the native answers"
 bash tests/cross/same_answers.sh "$work" "$reference"
-declare -A emulator=([cross-i386]=qemu-i386 [cross-i386-sse2]=qemu-i386 [cross-arm64]=qemu-aarch64
-    [cross-s390x]=qemu-s390x)
 failed=0
 for ((i = 0; i < ${#presets[@]}; i += 2)); do
     pids=()
     for preset in "${presets[@]:i:2}"; do
         echo "== $preset: the same answers as the native tool"
-        bash tests/cross/same_answers.sh "$work" "$reference" "${emulator[$preset]}" \
+        # The emulator its toolchain file found, as CTest runs its programs.
+        emulator=$(sed -n 's/^VUZOVAZU_CROSS_EMULATOR:[A-Z]*=//p' "build/$preset/CMakeCache.txt")
+        bash tests/cross/same_answers.sh "$work" "$reference" "$emulator" \
             "build/$preset/cli/vuzovazu-cycle" >"$work/$preset.log" 2>&1 &
         pids+=($!)
     done
