@@ -36,4 +36,8 @@ QAccessibleInterface* ChoiceAccessibleFactory(const QString& className, QObject*
 QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object);
 QAccessibleInterface* HelpAccessibleFactory(const QString& className, QObject* object);
 
+// Tells assistive technology what happens in viewer's text as news of its document (see
+// HelpAccessible.cpp). Called once, by the viewer.
+void TellHelpNews(class THelpViewer* viewer);
+
 } // namespace vuzovazu

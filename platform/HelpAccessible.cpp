@@ -46,6 +46,10 @@ QList<TLinkSpan> LinksOf(const QTextDocument* document) {
     return links;
 }
 
+bool IsTopicLink(const QString& target) {
+    return target.startsWith(QLatin1Char('#'));
+}
+
 // Where a stretch of the document is on the screen: from its first character to its last,
 // on the line it starts on.
 QRect ScreenRect(const THelpViewer* viewer, int start, int end) {
@@ -82,8 +86,11 @@ public:
         case QAccessible::Name:
             return span_.Caption;
         case QAccessible::Value:
-        case QAccessible::Description:
             return span_.Target;
+        case QAccessible::Description:
+            // A topic of the help is named by the link's own words; an address outside it is
+            // worth hearing.
+            return IsTopicLink(span_.Target) ? QString() : span_.Target;
         default:
             return {};
         }
@@ -91,18 +98,25 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return viewer_ ? ScreenRect(viewer_, span_.Start, span_.End) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Link; }
+    // A link's words are read as part of the document's text, and a screen reader's flat
+    // review reads every object that is showing: a link that showed itself would be read a
+    // second time on its line. So a link never claims to be showing; it has the focus while
+    // the keyboard highlights it (Tab moves the highlight, Enter follows it), and its place
+    // on the screen is still given for pointing at it.
     QAccessible::State state() const override {
         QAccessible::State s;
         s.linked = true;
         s.readOnly = true;
-        if (!viewer_ || !viewer_->isVisible()) {
-            s.invisible = true;
-            return s;
-        }
-        const QRect shown(viewer_->viewport()->mapToGlobal(QPoint(0, 0)),
-                          viewer_->viewport()->size());
-        s.offscreen = !shown.intersects(rect());
+        s.focusable = true;
+        s.offscreen = true;
+        s.invisible = !viewer_ || !viewer_->isVisible();
+        s.focused = !s.invisible && viewer_->hasFocus() && IsHighlighted();
         return s;
+    }
+
+    bool IsHighlighted() const {
+        const QTextCursor cursor = viewer_->textCursor();
+        return cursor.selectionStart() == span_.Start && cursor.selectionEnd() == span_.End;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -223,6 +237,15 @@ public:
         Viewer()->ensureCursorVisible();
     }
 
+    // The link the keyboard has highlighted, if any.
+    QAccessibleInterface* HighlightedLink() const {
+        for (const QAccessible::Id id : Links())
+            if (auto* link = static_cast<THelpLinkAccessible*>(QAccessible::accessibleInterface(id));
+                link && link->IsHighlighted())
+                return link;
+        return nullptr;
+    }
+
 private:
     THelpViewer* Viewer() const { return static_cast<THelpViewer*>(widget()->parentWidget()); }
 
@@ -250,7 +273,81 @@ private:
     mutable int revision_ = -1;
 };
 
+// The help window is itself the text browser, so Qt tells the focus, the caret and the
+// selection of its text as news of the window, and a screen reader stays on the window's
+// frame. They are told again here as news of the document, and a link the keyboard
+// highlights as the focus on that link.
+class THelpNews : public QObject {
+public:
+    explicit THelpNews(THelpViewer* viewer) : QObject(viewer), viewer_(viewer) {
+        viewer->installEventFilter(this);
+        connect(viewer, &QTextEdit::cursorPositionChanged, this, [this] {
+            if (QAccessibleInterface* document = Document()) {
+                TellFocus(document);
+                QAccessibleTextCursorEvent event(document, viewer_->textCursor().position());
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+        connect(viewer, &QTextEdit::selectionChanged, this, &THelpNews::TellSelection);
+        connect(viewer, &THelpViewer::LinkHighlighted, this, &THelpNews::TellSelection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == viewer_ && event->type() == QEvent::FocusIn)
+            // After Qt's own news of the focus on the window, which this one follows.
+            QMetaObject::invokeMethod(this, [this] {
+                if (QAccessibleInterface* document = Document(); document && viewer_->hasFocus())
+                    Focus(document);
+            }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void TellSelection() {
+        QAccessibleInterface* document = Document();
+        if (document == nullptr)
+            return;
+        const QTextCursor cursor = viewer_->textCursor();
+        QAccessibleTextSelectionEvent event(document, cursor.selectionStart(),
+                                            cursor.selectionEnd());
+        event.setCursorPosition(cursor.position());
+        QAccessible::updateAccessibility(&event);
+        TellFocus(document);
+    }
+
+    void TellFocus(QAccessibleInterface* document) {
+        if (!viewer_->hasFocus())
+            return;
+        // The focus goes to the link highlighted, and back to the document when none is (a
+        // link followed, a click in the text), so that the reader follows the caret again.
+        QAccessibleInterface* link =
+            static_cast<THelpDocumentAccessible*>(document)->HighlightedLink();
+        if (link != nullptr)
+            Focus(link);
+        else if (onLink_)
+            Focus(document);
+        onLink_ = link != nullptr;
+    }
+
+    QAccessibleInterface* Document() const {
+        return QAccessible::isActive() ? QAccessible::queryAccessibleInterface(viewer_->viewport())
+                                       : nullptr;
+    }
+    static void Focus(QAccessibleInterface* target) {
+        QAccessibleEvent event(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    THelpViewer* viewer_;
+    bool onLink_ = false;
+};
+
 } // namespace
+
+void TellHelpNews(THelpViewer* viewer) {
+    new THelpNews(viewer);
+}
 
 QAccessibleInterface* HelpAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") || !object->isWidgetType())

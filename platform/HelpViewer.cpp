@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "Accessibility.h"
 #include "DesktopOpener.h"
 
 #include <QContextMenuEvent>
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <QFileInfo>
 #include <QUrl>
@@ -19,7 +23,16 @@ namespace vuzovazu {
 
 namespace {
 const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
+
+// Where the anchor named name is in document, or -1.
+int AnchorPosition(const QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return it.fragment().position();
+    return -1;
 }
+} // namespace
 
 THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
     // A window of its own even when owned by another; without an owner it goes when closed.
@@ -35,6 +48,7 @@ THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
     setOpenExternalLinks(false);
     resize(560, 620);
     connect(this, &QTextBrowser::anchorClicked, this, &THelpViewer::Follow);
+    TellHelpNews(this);
 }
 
 // 560 by 620 where the screen has room, and never larger than the free area of the screen
@@ -82,6 +96,10 @@ bool THelpViewer::Open(const QString& file, const QString& topic, QString* error
     show();
     raise();
     activateWindow();
+    // The text itself has the keyboard: a window activated without a focus widget offers Tab
+    // to its first child, and here that is the text browser's own link navigation, which
+    // leaves the window with no focus at all.
+    setFocus(Qt::ActiveWindowFocusReason);
     return true;
 }
 
@@ -98,6 +116,13 @@ void THelpViewer::JumpTo(const QString& topic) {
 
 void THelpViewer::Show(const QString& topic) {
     currentTopic_ = topic;
+    // The caret goes to the topic's heading too, so that reading on, and a screen reader's
+    // account of the move, start where the eye does.
+    if (const int at = AnchorPosition(document(), topic); at >= 0) {
+        QTextCursor cursor(document());
+        cursor.setPosition(at);
+        setTextCursor(cursor);
+    }
     scrollToAnchor(topic);
 }
 
@@ -123,6 +148,16 @@ void THelpViewer::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTextBrowser::keyPressEvent(event);
+}
+
+bool THelpViewer::focusNextPrevChild(bool next) {
+    const QTextCursor before = textCursor();
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor after = textCursor();
+    if (after.selectionStart() != before.selectionStart() ||
+        after.selectionEnd() != before.selectionEnd())
+        emit LinkHighlighted();
+    return moved;
 }
 
 void THelpViewer::contextMenuEvent(QContextMenuEvent* event) {

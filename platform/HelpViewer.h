@@ -26,7 +26,13 @@ public:
     // desktop's opener.
     void Follow(const QUrl& link);
 
+signals:
+    // Tab or Shift+Tab moved the keyboard's highlight to another link (Qt's own signals say
+    // nothing of it).
+    void LinkHighlighted();
+
 protected:
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

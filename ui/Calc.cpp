@@ -1,5 +1,6 @@
 #include "Calc.h"
 
+#include "Announcement.h"
 #include "Application.h"
 #include "CaptionFit.h"
 #include "Cycle.h"
@@ -58,6 +59,13 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     Bind(ui->InterBtn, &QPushButton::clicked, this, &TFrmCalc::InterBtnClick);
     Bind(ui->ExitBtn, &QPushButton::clicked, this, &TFrmCalc::ExitBtnClick);
 
+    // The results are no tab stop in the window's design; a screen reader's user has no other
+    // way to them than Tab, so while one listens they follow the date in the Tab chain.
+    FollowAssistiveTechnology(this, [this](bool listening) {
+        for (QLineEdit* result : {ui->jMayan, ui->KinDays, ui->KinLeft, ui->Harmonic, ui->Tzolkin})
+            result->setFocusPolicy(listening ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+
     FormCreate();
 }
 
@@ -94,14 +102,39 @@ void TFrmCalc::Recalculate() {
     for (const TResultFieldInfo& field : ResultFields) {
         const QString value = QString::fromStdString(texts.*field.Text);
         QWidget* const shown = ResultWidget(field.Field);
+        // An unchanged text is not written again: each write is news to a screen reader.
         if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
-            edit->setText(value);
-            edit->setCursorPosition(0); // the start first, should a text still not fit
+            if (edit->text() != value) {
+                edit->setText(value);
+                edit->setCursorPosition(0); // the start first, should a text still not fit
+            }
         } else {
             static_cast<QLabel*>(shown)->setText(value);
         }
         FitCaption(shown);
     }
+    TellResults();
+}
+
+// A screen reader reads each day count with its per cent beside it, and hears the two main
+// answers when they change, without leaving the field being typed in.
+void TFrmCalc::TellResults() {
+    for (const auto& [count, percent] :
+         {std::pair{ui->KinDays, ui->KinLbl1}, std::pair{ui->KinLeft, ui->KinLbl2}}) {
+        const QString described = percent->accessibleDescription() + QLatin1Char(' ') +
+                                  percent->text() + QStringLiteral(". ") + count->toolTip();
+        if (count->accessibleDescription() != described)
+            count->setAccessibleDescription(described);
+    }
+    QStringList answers;
+    // Qt 6.4 gives a closed list no way to tell a screen reader its new choice, so the era
+    // changed on the list is told with the answers it brings.
+    if (ui->ADBC->hasFocus())
+        answers << ui->ADBC->currentText();
+    for (const QLineEdit* answer : {ui->jMayan, ui->Tzolkin})
+        if (!answer->text().isEmpty())
+            answers << answer->accessibleName() + QLatin1Char(' ') + answer->text();
+    Announce(this, answers.join(QStringLiteral(", ")));
 }
 
 std::int32_t TFrmCalc::FieldValue(TSpinEdit* field) {
@@ -122,6 +155,8 @@ void TFrmCalc::ClearResults() {
         else
             static_cast<QLabel*>(shown)->clear();
     }
+    for (QLineEdit* count : {ui->KinDays, ui->KinLeft})
+        count->setAccessibleDescription({});
 }
 
 QWidget* TFrmCalc::ResultWidget(TResultField field) const {

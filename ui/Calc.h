@@ -61,6 +61,7 @@ private:
     std::int32_t FieldValue(class TSpinEdit* field);
     void WrapChange(TSpinEdit* field, int last);
     void AfterChange(bool textEmpty);
+    void TellResults();
 
     std::unique_ptr<Ui::TFrmCalc> ui;
     QDialog* resourcesWindow_ = nullptr;

@@ -198,9 +198,12 @@ def main():
         names = [link.get_name() for link in links]
         expect("Entering a date" in names and "Tzolkin day" in names,
                "help links: %r" % names[:8])
+        # A topic link is told by its words; only an address outside the help is described,
+        # never a raw anchor.
         for link in links:
-            expect(link.get_description().startswith("#IDH_") or ":" in link.get_description(),
-                   "link %r leads to %r" % (link.get_name(), link.get_description()))
+            described = link.get_description()
+            expect(described == "" or (":" in described and "#IDH_" not in described),
+                   "link %r is described as %r" % (link.get_name(), described))
 
         # Everything a screen reader asks of a text, at every offset of the calculator's
         # texts and of the start and the end of the help text (and a sample between): the

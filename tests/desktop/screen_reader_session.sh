@@ -44,8 +44,10 @@ xdotool windowactivate --sync "$calc" >/dev/null 2>&1 || xdotool windowfocus --s
 # said PATTERN: waits until Orca has said, since the last key, a whole utterance matching
 # the extended regular expression PATTERN.
 mark=0
-utterances() {
-    tail -n "+$((mark + 1))" "$log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{'established.*/\1/p"
+utterances() { # one a line, an utterance said over several lines joined by blanks
+    tail -n "+$((mark + 1))" "$log" |
+        perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' *\[?\{'established/sg) {
+            (my \$u = \$1) =~ s/\s*\n\s*/ /g; \$u =~ s/\s+\$//; print \"\$u\n\" }"
 }
 said() {
     for _ in $(seq 150); do
@@ -86,6 +88,63 @@ quiet
 xdotool key ctrl+a
 xdotool type --delay 100 2000
 said "2000" || fail "the typed year read whole"
-# After all of that the program still answers at once.
-press shift+Tab "Day [0-9]+ spin button\." "back to Day"
-echo "ok: Orca reads the date fields as spin buttons, whole, and the program answers throughout"
+said "notification Great Cycle 12\.19\.[0-9.]+, Tzolkin Day .+" ||
+    fail "the new results were not heard once the typing paused"
+press Tab "Era combo box\." "the era list"
+# While a screen reader listens, the results follow the date in the Tab chain, each read with
+# its caption, and a day count with its per cent.
+result() { # CAPTION VALUE_PATTERN [DESCRIPTION_PATTERN]
+    press Tab "$1: read only text\." "$1 next in the Tab chain"
+    said "$2 selected\." || fail "$1 read without its value /$2/"
+    [ -z "${3:-}" ] || said "$3" || fail "$1 read without /$3/"
+}
+result "Great Cycle" "12\.19\.[0-9.]+"
+result "Elapsed Kin" "1,8[0-9]{2},[0-9]{3}" "Elapsed per cent 9[0-9]\.[0-9]{5}%\. .*"
+result "Remaining Kin" "[0-9]+,[0-9]{3}" "Remaining per cent [0-9]\.[0-9]{5}%\. .*"
+result "Cycle Harmonic" ".+"
+result "Tzolkin Day" "[0-9]+ +[A-Za-z]+ .*"
+press Tab " ?Auto Calculate check box checked\." "Auto Calculate after the results"
+for _ in 1 2 3 4 5; do xdotool key shift+Tab; sleep 0.3; done
+press shift+Tab "Era combo box\." "back to the era list"
+press Down "notification B\.C\., Great Cycle [0-9]+\.[0-9.]+, Tzolkin Day .+" \
+    "the new era, told with its results"
+
+# The error box that an emptied field brings up is read, and answering it leaves the user in
+# the field that is wrong.
+for _ in 1 2; do xdotool key shift+Tab; sleep 0.3; done
+press shift+Tab "Month [0-9]+ spin button\." "back to Month"
+xdotool key ctrl+a BackSpace
+quiet
+xdotool key Tab Tab
+press 1 ".*is not a valid integer value.*" "the error box"
+# (An empty field has no value, but Qt 6.4 cannot say so over the bus: Orca reads it as 0.)
+press Return "Month [0-9]* ?spin button\." "Month, the field that is wrong, after the box"
+xdotool type --delay 100 7
+said "notification Great Cycle [0-9.]+, Tzolkin Day .+" || fail "the mended date not heard"
+press Tab "Day [0-9]+ spin button\." "on to Day"
+
+# Help: the reader lands in the document, Tab moves from link to link, Enter follows one and
+# the topic it leads to is read, Esc goes back to the calculator.
+press alt+h "Vuzovazu Help read only document frame Vuzovazu Calendar Calculator\\." \
+    "the help document, at its first line"
+# Flat review, line by line down the contents, reads a line with a link once (the link's
+# words are the document's text).
+press KP_Up "Vuzovazu Calendar Calculator" "the flat review of the first line"
+for _ in 1 2 3 4 5 6; do
+    quiet
+    xdotool key KP_Page_Up
+    said "Entering a date\.?|.*Entering a date.*Entering a date.*" && break
+done
+utterances | grep -q "Entering a date.*Entering a date" && fail "flat review read the link twice"
+said "Entering a date\.?" || fail "flat review did not reach the first link's line"
+press Tab "Entering a date link\." "the first link of the contents"
+press Return "Vuzovazu Help read only document frame Entering a date\." "the topic the link leads to"
+press Escape "Day [0-9]+ spin button\." "back in the calculator after the help"
+
+# The Internet window: read as a dialog with its links, and left with Esc.
+press alt+i "Thank You for Using the Vuzovazu Calendar Calculator dialog\." "the Internet window"
+said ".+ link\." || fail "the Internet window's first link"
+press Tab ".+ link\." "the next link"
+said "[a-z]+:.+\." || fail "the next link without where it leads"
+press Escape "Day [0-9]+ spin button\." "back in the calculator after the Internet window"
+echo "ok: under Orca the date fields are spin buttons read whole, the results are reached by Tab and heard when they change, and the error box is read and left for the wrong field"

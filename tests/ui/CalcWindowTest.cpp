@@ -1,3 +1,4 @@
+#include "Announcement.h"
 #include "Calc.h"
 #include "Cycle.h"
 #include "HelpViewer.h"
@@ -6,6 +7,8 @@
 #include "UiTestSupport.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
+#include <QTextBlock>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -63,6 +66,23 @@ void LoseFocus(TSpinEdit* field) {
     QApplication::sendEvent(field->Editor(), &out);
 }
 
+// The controls Tab stops at, once round from Month, a spin field by its own name rather than
+// its editor's.
+QStringList TabStops(const CalcWindow& w) {
+    QStringList order;
+    QWidget* start = w.Month->Editor();
+    QWidget* widget = start;
+    do {
+        QWidget* named =
+            qobject_cast<TSpinEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty() &&
+            !order.contains(named->objectName()))
+            order << named->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    return order;
+}
+
 } // namespace
 
 class CalcWindowTest : public QObject {
@@ -84,6 +104,8 @@ private slots:
     void date_after_the_end_shows_only_the_range_message();
     void era_change_recalculates();
     void tab_order_follows_the_date_then_the_buttons();
+    void results_join_the_tab_chain_while_a_screen_reader_listens();
+    void a_change_of_results_is_told_as_a_notification();
     void result_fields_take_the_focus_on_a_click_only();
     void enter_presses_the_focused_button();
     void result_captions_are_the_tools_captions();
@@ -425,24 +447,79 @@ void CalcWindowTest::era_change_recalculates() {
 
 void CalcWindowTest::tab_order_follows_the_date_then_the_buttons() {
     CalcWindow w;
-    // Walk the focus chain once round, naming each control that Tab stops at (a spin field
-    // by its own name rather than its editor's).
-    QStringList order;
-    QWidget* start = w.Month->Editor();
-    QWidget* widget = start;
-    do {
-        QWidget* named =
-            qobject_cast<TSpinEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget;
-        if ((widget->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty() &&
-            !order.contains(named->objectName()))
-            order << named->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != start);
-    QCOMPARE(order, (QStringList{"Month", "Day", "Year", "ADBC", "CalcBtn", "ACalc", "InterBtn",
-                                 "ExitBtn", "HelpBtn"}));
+    QCOMPARE(TabStops(w), (QStringList{"Month", "Day", "Year", "ADBC", "CalcBtn", "ACalc",
+                                       "InterBtn", "ExitBtn", "HelpBtn"}));
 }
 
-// So that their text can be selected and copied; Tab never stops there (the order above).
+// A screen reader's user reaches the results by Tab, after the date, for as long as a screen
+// reader listens; then the window is as designed again.
+void CalcWindowTest::results_join_the_tab_chain_while_a_screen_reader_listens() {
+    CalcWindow w;
+    const QStringList designed = TabStops(w);
+    QAccessible::setActive(true);
+    const QStringList listening = TabStops(w);
+    QAccessible::setActive(false);
+    QCOMPARE(listening,
+             (QStringList{"Month", "Day", "Year", "ADBC", "jMayan", "KinDays", "KinLeft",
+                          "Harmonic", "Tzolkin", "CalcBtn", "ACalc", "InterBtn", "ExitBtn",
+                          "HelpBtn"}));
+    QCOMPARE(TabStops(w), designed);
+    // A window made while one listens starts with the results in the chain.
+    QAccessible::setActive(true);
+    CalcWindow later;
+    const QStringList laterStops = TabStops(later);
+    QAccessible::setActive(false);
+    QCOMPARE(laterStops, listening);
+}
+
+// Typing a date, the user hears the Long Count and the Tzolkin day, wherever the focus is, as
+// a notification shown once the typing pauses: for the date typed, not for each digit. Nothing
+// is told while no screen reader listens, nor by a window that is not the active one.
+void CalcWindowTest::a_change_of_results_is_told_as_a_notification() {
+    CalcWindow w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.SetDate(3, 21, 2000, erAD);
+    w.Year->Editor()->setFocus();
+    Retype(w.Year, QStringLiteral("1999"));
+    QTest::qWait(700);
+    QCOMPARE(Notification(&w.window), nullptr);
+
+    // What the notification says, if it is showing.
+    const auto told = [&w] {
+        QAccessibleInterface* notification = Notification(&w.window);
+        return notification && !notification->state().invisible
+                   ? notification->text(QAccessible::Name)
+                   : QString();
+    };
+    const auto answer = [](const QStringList& results) {
+        return QStringLiteral("Great Cycle ") + results[rfGreatCycle] +
+               QStringLiteral(", Tzolkin Day ") + results[rfTzolkin];
+    };
+    QAccessible::setActive(true);
+    Retype(w.Year, QStringLiteral("2001"));
+    const QString whileTyping = told();
+    QTRY_COMPARE(told(), answer(test::CoreResults({3, 21, 2001, erAD})));
+    w.ADBC->setFocus();
+    QTest::keyClick(w.ADBC, Qt::Key_Down); // the era list tells its new choice with them
+    QTRY_COMPARE(told(), QStringLiteral("B.C., ") + answer(test::CoreResults({3, 21, 2001, erBC})));
+    // A change just before the window is left is not told, nor one made behind it.
+    w.SetDate(3, 21, 1999, erAD);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!w.window.isActiveWindow());
+    w.SetDate(3, 21, 2000, erAD);
+    QTest::qWait(700);
+    const QString fromBehind = told();
+    QAccessible::setActive(false);
+
+    QCOMPARE(whileTyping, QString());
+    QCOMPARE(fromBehind, QStringLiteral("B.C., ") + answer(test::CoreResults({3, 21, 2001, erBC})));
+    QCOMPARE(Notification(&w.window)->role(), QAccessible::Notification);
+}
+
 void CalcWindowTest::result_fields_take_the_focus_on_a_click_only() {
     CalcWindow w;
     w.window.show();
@@ -513,6 +590,17 @@ void CalcWindowTest::result_fields_are_named_for_screen_readers() {
     }
     QCOMPARE(w.window.findChild<QLineEdit*>("jMayan")->toolTip(),
              QStringLiteral("[Baktun].[Katun].[Tun].[Uinal].[Kin]"));
+    // A day count is read with its per cent, which has no tab stop of its own.
+    for (const auto& [count, percent] : {std::pair{"KinDays", "KinLbl1"},
+                                         std::pair{"KinLeft", "KinLbl2"}}) {
+        const QString described = QAccessible::queryAccessibleInterface(
+                                      w.window.findChild<QWidget*>(count))
+                                      ->text(QAccessible::Description);
+        const auto* label = w.window.findChild<QLabel*>(percent);
+        QVERIFY2(described.startsWith(label->accessibleDescription() + QLatin1Char(' ') +
+                                      label->text() + QLatin1Char('.')),
+                 qPrintable(described));
+    }
 }
 
 void CalcWindowTest::access_keys_press_their_buttons() {
@@ -693,12 +781,28 @@ void CalcWindowTest::help_links_are_links_with_their_targets() {
     QCOMPARE(links.value(QStringLiteral("Why other calendars give other Long Counts")),
              QStringLiteral("#IDH_CORRELATION"));
     QVERIFY(dates);
-    QVERIFY(!dates->state().offscreen); // in the contents, at the top
+    // A topic link is described by its words alone, never by its raw target.
+    QCOMPARE(dates->text(QAccessible::Description), QString());
     QVERIFY(dates->rect().isValid());
     QCOMPARE(document->childAt(dates->rect().center().x(), dates->rect().center().y()), dates);
-    // Pressed, as a screen reader user would, it goes where a click goes.
+    // Its words are the document's text, so it never claims to be showing; Tab highlights
+    // the first link of the contents, which then has the focus.
+    QVERIFY(dates->state().offscreen);
+    QVERIFY(!dates->state().focused);
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QSignalSpy highlighted(viewer, &THelpViewer::LinkHighlighted);
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    QCOMPARE(viewer->textCursor().selectedText(), QStringLiteral("Entering a date"));
+    QCOMPARE(highlighted.count(), 1);
+    QVERIFY(dates->state().focused);
+    // Pressed, as a screen reader user would, it goes where a click goes, with the caret at
+    // the start of the topic's heading.
     dates->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_DATE"));
+    QCOMPARE(viewer->textCursor().block().text(), QStringLiteral("Entering a date"));
+    QCOMPARE(viewer->textCursor().positionInBlock(), 0);
+    QVERIFY(!dates->state().focused);
     QVERIFY(boxes.messages.isEmpty());
     viewer->close();
 }
