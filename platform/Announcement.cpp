@@ -46,18 +46,15 @@ private:
 };
 
 // The notification itself: no widget, only what assistive technology is told. It is showing
-// from its first announcement on, and each announcement shows it anew.
+// from its first announcement on.
 class TNotificationAccessible : public QAccessibleInterface {
 public:
     explicit TNotificationAccessible(QWidget* window) : window_(window) {}
 
+    // Told as the notification appearing: one event, which Orca reads whether or not it was
+    // showing already (a hide first would only give it a second event to work through).
     void Show(const QString& text) {
         text_ = text;
-        if (shown_) {
-            shown_ = false;
-            QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hidden);
-        }
         shown_ = true;
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);

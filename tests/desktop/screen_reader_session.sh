@@ -67,9 +67,24 @@ quiet() {
     done
     mark=$lines
 }
+# Types KEY, a chord (ctrl+Right) as a person types it: the modifiers held down around the
+# key. xdotool's own chord is over so fast that Orca, on a busy machine, may take the key as
+# pressed without them.
+type_key() {
+    if [[ $1 == *+* ]]; then
+        local held=${1%+*}
+        xdotool keydown ${held//+/ }
+        sleep 0.2
+        xdotool key "${1##*+}"
+        sleep 0.2
+        xdotool keyup ${held//+/ }
+    else
+        xdotool key "$1"
+    fi
+}
 press() { # KEY PATTERN WHAT
     quiet
-    xdotool key "$1"
+    type_key "$1"
     said "$2" || fail "$3: after $1 Orca did not say /$2/"
 }
 
@@ -85,7 +100,7 @@ press Up "$month" "a step up"
 press Tab "Day [0-9]+ spin button\." "Day"
 press Tab "Year [0-9]{4} spin button\." "Year, with all four digits"
 quiet
-xdotool key ctrl+a
+type_key ctrl+a
 xdotool type --delay 100 2000
 said "2000" || fail "the typed year read whole"
 said "notification Great Cycle 12\.19\.[0-9.]+, Tzolkin Day .+" ||
@@ -104,16 +119,17 @@ result "Remaining Kin" "[0-9]+,[0-9]{3}" "Remaining per cent [0-9]\.[0-9]{5}%\. 
 result "Cycle Harmonic" ".+"
 result "Tzolkin Day" "[0-9]+ +[A-Za-z]+ .*"
 press Tab " ?Auto Calculate check box checked\." "Auto Calculate after the results"
-for _ in 1 2 3 4 5; do xdotool key shift+Tab; sleep 0.3; done
+for _ in 1 2 3 4 5; do type_key shift+Tab; sleep 0.3; done
 press shift+Tab "Era combo box\." "back to the era list"
 press Down "notification B\.C\., Great Cycle [0-9]+\.[0-9.]+, Tzolkin Day .+" \
     "the new era, told with its results"
 
 # The error box that an emptied field brings up is read, and answering it leaves the user in
 # the field that is wrong.
-for _ in 1 2; do xdotool key shift+Tab; sleep 0.3; done
+for _ in 1 2; do type_key shift+Tab; sleep 0.3; done
 press shift+Tab "Month [0-9]+ spin button\." "back to Month"
-xdotool key ctrl+a BackSpace
+type_key ctrl+a
+xdotool key BackSpace
 quiet
 xdotool key Tab Tab
 press 1 ".*is not a valid integer value.*" "the error box"
