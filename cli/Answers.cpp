@@ -265,18 +265,26 @@ void AppendFailedAnswer(std::string& out, std::string_view error, bool longCount
         out += '\n';
         break;
     }
+    // A row for each correlation, as a date has: a co-process that reads as many rows for
+    // each line it writes stays in step whatever the line holds.
     case TFormat::Csv: {
         std::size_t columns = 0;
         for (const TColumn& column : Columns)
             columns += Shown(column, o);
-        out.append(columns, ',');
-        out += error.empty() ? "" : RawText(error, TFormat::Csv);
-        out += '\n';
+        std::string row(columns, ',');
+        row += error.empty() ? "" : RawText(error, TFormat::Csv);
+        row += '\n';
+        for (std::size_t i = 0; i < o.Correlations.size(); ++i)
+            out += row;
         break;
     }
-    case TFormat::Json:
-        out += error.empty() ? "{}\n" : "{\"error\": " + Quote(error, TFormat::Json) + "}\n";
+    case TFormat::Json: {
+        const std::string row =
+            error.empty() ? "{}\n" : "{\"error\": " + Quote(error, TFormat::Json) + "}\n";
+        for (std::size_t i = 0; i < o.Correlations.size(); ++i)
+            out += row;
         break;
+    }
     }
 }
 

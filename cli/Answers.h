@@ -53,7 +53,8 @@ void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOp
 void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& options);
 
 // Appends the answer to a line that could not be read (error) or was blank (error empty): the
-// empty answer of its kind, or a row or object that carries the error.
+// empty answer of its kind, or a row or object that carries the error; as many lines as a
+// date's answer has (in csv and json one for each correlation).
 void AppendFailedAnswer(std::string& out, std::string_view error, bool longCounts,
                         const TAnswerOptions& options);
 

@@ -102,25 +102,31 @@ TAnswerOptions Options(TFormat format, int correlations, bool calendarRound) {
     return o;
 }
 
-// A failed line gives one line in every format; a date gives a line per correlation in csv
-// and json, and one line in tsv; csv rows have the header's fields.
-TEST(Answers, one_line_per_failure_and_per_correlation) {
+// Every line of a batch, answered, blank or unreadable, gives the same number of lines: one
+// in tsv, one per correlation in csv and json (a co-process waiting for that many would
+// otherwise hang); csv rows have the header's fields.
+TEST(Answers, one_line_per_correlation_for_every_kind_of_line) {
     for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
         for (const int correlations : {1, 3}) {
             for (const bool round : {false, true}) {
                 const TAnswerOptions o = Options(format, correlations, round);
+                const std::size_t perAnswer = format == TFormat::Tsv ? 1 : std::size_t(correlations);
                 for (const bool longCounts : {false, true}) {
-                    std::string failed;
-                    AppendFailedAnswer(failed, "'x, \"y\"' is not a valid integer value", longCounts, o);
-                    EXPECT_EQ(Lines(failed), 1u);
-                    if (format == TFormat::Csv) {
-                        EXPECT_EQ(CsvFields(failed), CsvFields(CsvHeader(o)));
+                    for (const std::string_view error :
+                         {std::string_view("'x, \"y\"' is not a valid integer value"),
+                          std::string_view()}) {
+                        std::string failed;
+                        AppendFailedAnswer(failed, error, longCounts, o);
+                        EXPECT_EQ(Lines(failed), perAnswer);
+                        if (format == TFormat::Csv) {
+                            EXPECT_EQ(CsvFields(failed.substr(0, failed.find('\n'))),
+                                      CsvFields(CsvHeader(o)));
+                        }
                     }
                 }
                 std::string answer;
                 AppendDateAnswer(answer, {6, 16, 3115, erBC}, o); // outside some cycles
                 AppendLongCountAnswer(answer, 1'234'567, o);
-                const std::size_t perAnswer = format == TFormat::Tsv ? 1 : std::size_t(correlations);
                 EXPECT_EQ(Lines(answer), 2 * perAnswer);
                 if (format == TFormat::Csv) {
                     std::size_t at = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -139,6 +140,35 @@ TEST(Pipes, a_co_process_gets_each_answer_before_it_sends_the_next_line) {
         EXPECT_EQ(buffer[n - 1], '\n');
     }
     EXPECT_EQ(child.Wait().first, 1); // the third line could not be read
+}
+
+// With two correlations csv and json answer each line with two rows, whatever the line holds:
+// a co-process reads two rows for every line it writes.
+TEST(Pipes, a_co_process_gets_a_row_per_correlation_for_every_line) {
+    for (const char* format : {"csv", "json"}) {
+        Child child = Spawn({"--batch", "--format", format, "--correlation", "gmt",
+                             "--correlation", "program"});
+        std::string received;
+        std::size_t rows = 0;
+        const std::size_t header = std::string_view(format) == "csv" ? 1 : 0;
+        for (const char* line : {"3 21 2000\n", "\n", "1 x 2000\n", "2000-03-21\n"}) {
+            WriteAll(child.in, line);
+            rows += 2;
+            // Read until both rows of this line are in: a missing row hangs here, as it would
+            // hang the co-process. The limit only guards the test run.
+            while (std::size_t(std::count(received.begin(), received.end(), '\n')) <
+                   rows + header) {
+                pollfd ready{child.out, POLLIN, 0};
+                ASSERT_EQ(::poll(&ready, 1, 30'000), 1) << format << ": no second row for " << line;
+                char buffer[4096];
+                const ssize_t n = ::read(child.out, buffer, sizeof buffer);
+                ASSERT_GT(n, 0);
+                received.append(buffer, std::size_t(n));
+            }
+        }
+        EXPECT_EQ(std::size_t(std::count(received.begin(), received.end(), '\n')), rows + header);
+        EXPECT_EQ(child.Wait().first, 1) << format; // the third line could not be read
+    }
 }
 
 TEST(Pipes, every_way_of_writing_reports_a_full_or_closed_output) {
