@@ -65,13 +65,20 @@ void SetLongCount(TCycleResult& r) {
 } // namespace
 
 std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-    // The formula of Fliegel and Van Flandern. Its divisions truncate toward zero, as the
-    // calculator has always taken them: for months outside 1 to 12 and for years before
-    // 4801 B.C. that is part of the answer, so none of them is a floor division.
+    // The formula of Fliegel and Van Flandern, which counts from March of 4801 B.C. Its
+    // divisions of years are floor divisions, so that the count is right before then too.
+    // A month outside 1 to 12 is read as the calculator has always read it, with every
+    // division truncated toward zero: that reading is part of its answers.
     const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March on
-    const std::int64_t years = (1461 * (year + 4800 + a)) / 4;        // days of whole years
-    const std::int64_t months = (367 * (month - 2 - 12 * a)) / 12;    // days since 1 March
-    const std::int64_t centuries = (3 * ((year + 4900 + a) / 100)) / 4; // leap days not taken
+    const std::int64_t months = (367 * (month - 2 - 12 * a)) / 12; // days since 1 March
+    if (month < 1 || month > 12) {
+        const std::int64_t years = (1461 * (year + 4800 + a)) / 4;
+        const std::int64_t centuries = (3 * ((year + 4900 + a) / 100)) / 4;
+        return years + months - centuries + day - 32075;
+    }
+    const std::int64_t years = FloorDiv(1461 * (year + 4800 + a), 4); // days of whole years
+    // Leap days not taken: three in every four hundred years.
+    const std::int64_t centuries = FloorDiv(3 * FloorDiv(year + 4900 + a, 100), 4);
     return years + months - centuries + day - 32075;
 }
 

@@ -180,12 +180,17 @@ TEST_P(ExtremeInput, lands_on_the_right_side_with_the_floor_remainders_of_its_da
     const TCycleInput& in = GetParam().input;
     const TCycleResult r = CalculateCycle(in);
     EXPECT_EQ(r.Range, GetParam().range);
-    // The day number as the formula reads, in 64 bits, truncating division and all.
+    // The day number as the formula reads, in 64 bits: its divisions of years are floor
+    // divisions for a month in 1 to 12 (the proleptic Gregorian count before 4801 B.C. too),
+    // truncating ones for any other month.
     const std::int64_t y = in.Era == erBC ? 1 - std::int64_t{in.Year} : in.Year;
     const std::int64_t m = in.Month;
     const std::int64_t a = (m - 14) / 12;
-    EXPECT_EQ(r.DayNumber, (1461 * (y + 4800 + a)) / 4 + (367 * (m - 2 - 12 * a)) / 12 -
-                               (3 * ((y + 4900 + a) / 100)) / 4 + in.Day - 32075);
+    const auto div = [m](std::int64_t n, std::int64_t by) {
+        return m >= 1 && m <= 12 ? n / by - (n % by < 0 ? 1 : 0) : n / by;
+    };
+    EXPECT_EQ(r.DayNumber, div(1461 * (y + 4800 + a), 4) + (367 * (m - 2 - 12 * a)) / 12 -
+                               div(3 * div(y + 4900 + a, 100), 4) + in.Day - 32075);
     EXPECT_EQ(r.TzolkinNumber, FloorRemainder(r.DayNumber - TzolkinBaseDay, 13) + 1);
     EXPECT_EQ(r.DayNameIndex, FloorRemainder(r.DayNumber - TzolkinBaseDay, 20));
     // Whole cycles away from the start, in another year than the start's, is the end.

@@ -38,15 +38,23 @@ struct Reference {
     TCycleRange range;
 };
 
-// Step by step as the formula is written, loops included.
+// Step by step as the formula is written, loops included (its day number taken before 4801
+// B.C. as the calendar has it, see below).
 std::optional<Reference> Literal(TCycleInput in) {
     Checked c;
     const std::int32_t y = in.Era == erBC ? c.sub(1, in.Year) : in.Year;
     const std::int32_t m = in.Month, d = in.Day;
     const std::int32_t a = c.sub(m, 14) / 12;
-    const std::int32_t j = c.add(c.sub(c.add(c.mul(1461, c.add(c.add(y, 4800), a)) / 4,
+    // The formula's divisions of years are floor divisions for a month in 1 to 12, so that
+    // day numbers before 4801 B.C. are the proleptic Gregorian ones; a month outside that
+    // range is read with every division truncated, as the formula is written.
+    const bool floors = m >= 1 && m <= 12;
+    const auto div = [floors](std::int32_t n, std::int32_t by) {
+        return floors ? n / by - (n % by < 0 ? 1 : 0) : n / by;
+    };
+    const std::int32_t j = c.add(c.sub(c.add(div(c.mul(1461, c.add(c.add(y, 4800), a)), 4),
                                              c.mul(367, c.sub(c.sub(m, 2), c.mul(12, a))) / 12),
-                                       c.mul(3, c.add(c.add(y, 4900), a) / 100) / 4),
+                                       div(c.mul(3, div(c.add(c.add(y, 4900), a), 100)), 4)),
                                  c.sub(d, 32075));
     const std::int32_t e0 = c.sub(CycleLength, c.sub(CycleEndDay, j));
     const std::int32_t q = c.sub(j, TzolkinBaseDay);

@@ -82,9 +82,25 @@ TEST(GregorianDate, agrees_with_the_standard_library_far_outside_the_cycle_too) 
         ASSERT_EQ(date.Year, static_cast<int>(ymd.year())) << j;
         ASSERT_EQ(date.Month, static_cast<std::int32_t>(static_cast<unsigned>(ymd.month()))) << j;
         ASSERT_EQ(date.Day, static_cast<std::int32_t>(static_cast<unsigned>(ymd.day()))) << j;
-        // The forward formula truncates its divisions, which is right only from 4801 B.C. on.
-        if (j >= 0) {
-            ASSERT_EQ(GregorianDayNumber(date.Year, date.Month, date.Day), j);
+        ASSERT_EQ(GregorianDayNumber(date.Year, date.Month, date.Day), j);
+    }
+}
+
+// Every day across 1 March 4801 B.C., where the day-number formula's own count begins, and
+// across the four-digit years' end in 10000 B.C.: both directions agree with the standard
+// library day by day.
+TEST(GregorianDayNumber, is_the_standard_librarys_day_count_before_4801_BC_too) {
+    for (const int firstYear : {-4803, -10'003}) {
+        const chr::sys_days first{chr::year{firstYear} / chr::January / 1};
+        for (chr::sys_days day = first; day < first + chr::days{6 * 366}; day += chr::days{1}) {
+            const chr::year_month_day ymd{day};
+            const std::int64_t j = day.time_since_epoch().count() + UnixEpochDayNumber;
+            ASSERT_EQ(GregorianDayNumber(static_cast<int>(ymd.year()),
+                                         static_cast<unsigned>(ymd.month()),
+                                         static_cast<unsigned>(ymd.day())),
+                      j)
+                << static_cast<int>(ymd.year()) << '-' << static_cast<unsigned>(ymd.month())
+                << '-' << static_cast<unsigned>(ymd.day());
         }
     }
 }
