@@ -6,9 +6,25 @@
 
 namespace vuzovazu {
 
+namespace {
+
+// A name as written in any case: "GMT" is gmt, as "ad" is A.D.
+bool SameName(std::string_view text, std::string_view name) noexcept {
+    if (text.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        if (c != name[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<TNamedCorrelation> ParseCorrelation(std::string_view text, std::string& error) {
     for (const TKnownCorrelation& known : KnownCorrelations)
-        if (text == known.Name)
+        if (SameName(text, known.Name))
             return TNamedCorrelation{std::string(known.Name), CorrelationStartingOn(known.StartDay)};
     const bool digits =
         !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;

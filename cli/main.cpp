@@ -62,8 +62,10 @@ constexpr std::string_view Help =
     "             date, inside the cycle or not\n"
     "  --format text|tsv|csv|json\n"
     "             text: captioned lines (the default; in batch mode the same as tsv);\n"
-    "             tsv: tab-separated texts on one line; csv: RFC 4180 with a header line,\n"
-    "             one row per correlation; json: JSON Lines, one object per correlation.\n"
+    "             tsv: tab-separated texts on one line; csv: fields quoted as RFC 4180\n"
+    "             has them, a header line, one row per correlation, each line ended by a\n"
+    "             newline (LF, not the CRLF of RFC 4180); json: JSON Lines, one object per\n"
+    "             correlation.\n"
     "             csv and json carry raw values: the date as YYYY-MM-DD, integers without\n"
     "             grouping, per cents with a full stop and no %, null or empty where a\n"
     "             value does not exist; keys date, correlation, long_count, elapsed,\n"
@@ -137,9 +139,7 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
         return arg.substr(name.size() + 1);
     if (arg != name)
         return std::nullopt;
-    if (i + 1 >= argc)
-        return std::string_view();
-    return std::string_view(argv[++i]);
+    return i + 1 < argc ? std::optional(std::string_view(argv[++i])) : std::nullopt;
 }
 
 // The engine's own answers: the default lines, one correlation, the program's.
@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
             longCount = true;
         } else if (arg == "--calendar-round") {
             options.CalendarRound = true;
+        } else if ((arg == "--correlation" || arg == "--format") && i + 1 == argc) {
+            return Fail(std::string(arg) + " needs a value");
         } else if (const auto value = OptionValue("--correlation", argc, argv, i)) {
             std::string error;
             const auto correlation = ParseCorrelation(*value, error);
@@ -250,10 +252,13 @@ int main(int argc, char** argv) {
             if (!ParseIsoDate(operands[0], input, error))
                 return Fail(error);
         } else {
+            // A single argument was meant as a date of some shape: it is named.
+            if (operands.size() == 1)
+                return Fail(Quoted(operands[0]) +
+                            " is not a date: expected MONTH DAY YEAR [ERA] or YYYY-MM-DD");
             if (operands.size() < 3)
                 return Fail("expected MONTH DAY YEAR [ERA] or YYYY-MM-DD, found " +
-                            std::to_string(operands.size()) +
-                            (operands.size() == 1 ? " argument" : " arguments"));
+                            std::to_string(operands.size()) + " arguments");
             if (operands.size() > 4)
                 return Fail("unexpected argument " + Quoted(operands[4]));
             if (!ParseDateWords(operands, input, error))

@@ -66,7 +66,11 @@ TEST(Correlations, names_and_day_numbers) {
     EXPECT_EQ(ParseCorrelation("584283", error)->Name, "gmt");
     EXPECT_EQ(ParseCorrelation("600000", error)->Name, "");
     EXPECT_EQ(ParseCorrelation("program", error)->Correlation.StartYear, CycleStartYear);
-    for (const char* bad : {"", "GMT", "-1", "+5", "2147483648", "58 4283"}) {
+    // A name in any case, as an era is, and given back as the tool spells it.
+    for (const char* spelled : {"GMT", "Gmt", "gMT"})
+        EXPECT_EQ(ParseCorrelation(spelled, error)->Name, "gmt") << spelled;
+    EXPECT_EQ(ParseCorrelation("Martin-Skidmore", error)->Name, "martin-skidmore");
+    for (const char* bad : {"", "gmt ", "GMTX", "-1", "+5", "2147483648", "58 4283"}) {
         EXPECT_FALSE(ParseCorrelation(bad, error)) << bad;
         EXPECT_NE(error.find("gmt"), std::string::npos);
     }
