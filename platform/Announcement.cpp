@@ -1,10 +1,13 @@
 #include "Announcement.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace vuzovazu {
 
@@ -91,31 +94,45 @@ private:
 
 // Keeps a window's notification for as long as the window lives, and shows it once the
 // changes have paused: a user typing a year hears the answer for the year typed, not one for
-// each digit, and the screen reader is not flooded. Orca drops a notification that arrives
-// while it has a long queue of events to work through, and every keystroke here brings it
-// some thirty.
+// each digit.
+//
+// The pause is long enough for the screen reader to have caught up. Every change of the
+// window's results brings Orca some thirty events, and Orca drops a notification that it takes
+// from its queue with more than fifty still waiting (its "flood"), or that is still queued
+// when a selection change makes it prune the queue. So each change adds to an estimate of
+// Orca's backlog, which drains at a rate a slow machine keeps, and the notification waits
+// until that estimate is low: half a second after a single step, two or three after a year
+// typed quickly.
 class TAnnouncer : public QObject {
 public:
     static constexpr QLatin1StringView Name{"vuzovazu-announcer"};
-    static constexpr int PauseMs = 500;
+    static constexpr int ShortestPauseMs = 500;
+    static constexpr int LongestPauseMs = 4000;
+    static constexpr double EventsPerChange = 30;
+    static constexpr double EventsPerSecond = 35;
+    static constexpr double CalmBacklog = 20;
 
     explicit TAnnouncer(QWidget* window)
         : QObject(window), window_(window),
           id_(QAccessible::registerAccessibleInterface(new TNotificationAccessible(window))) {
         setObjectName(Name);
         pause_.setSingleShot(true);
-        pause_.setInterval(PauseMs);
         connect(&pause_, &QTimer::timeout, this, [this] {
             if (Listening() && window_->isActiveWindow())
                 Notification()->Show(pending_);
         });
+        sinceChange_.start();
     }
     ~TAnnouncer() override { QAccessible::deleteAccessibleInterface(id_); }
 
     void Announce(const QString& text) {
         pending_ = text;
-        pause_.start();
+        const double drained = sinceChange_.restart() / 1000.0 * EventsPerSecond;
+        backlog_ = std::max(0.0, backlog_ - drained) + EventsPerChange;
+        const double calmMs = (backlog_ - CalmBacklog) / EventsPerSecond * 1000;
+        pause_.start(std::clamp(static_cast<int>(calmMs), ShortestPauseMs, LongestPauseMs));
     }
+    bool Pending() const { return pause_.isActive(); }
     TNotificationAccessible* Notification() const {
         return static_cast<TNotificationAccessible*>(QAccessible::accessibleInterface(id_));
     }
@@ -125,24 +142,34 @@ private:
     QAccessible::Id id_;
     QTimer pause_;
     QString pending_;
+    QElapsedTimer sinceChange_;
+    double backlog_ = 0;
 };
+
+TAnnouncer* AnnouncerOf(const QWidget* window) {
+    return dynamic_cast<TAnnouncer*>(
+        window->findChild<QObject*>(TAnnouncer::Name, Qt::FindDirectChildrenOnly));
+}
 
 } // namespace
 
 void Announce(QWidget* window, const QString& text) {
     if (!Listening() || !window->isActiveWindow())
         return;
-    auto* announcer = dynamic_cast<TAnnouncer*>(
-        window->findChild<QObject*>(TAnnouncer::Name, Qt::FindDirectChildrenOnly));
+    TAnnouncer* announcer = AnnouncerOf(window);
     if (announcer == nullptr)
         announcer = new TAnnouncer(window);
     announcer->Announce(text);
 }
 
 QAccessibleInterface* Notification(const QWidget* window) {
-    const auto* announcer = dynamic_cast<const TAnnouncer*>(
-        window->findChild<QObject*>(TAnnouncer::Name, Qt::FindDirectChildrenOnly));
+    const TAnnouncer* announcer = AnnouncerOf(window);
     return announcer != nullptr ? announcer->Notification() : nullptr;
+}
+
+bool AnnouncementPending(const QWidget* window) {
+    const TAnnouncer* announcer = AnnouncerOf(window);
+    return announcer != nullptr && announcer->Pending();
 }
 
 void FollowAssistiveTechnology(QObject* owner, std::function<void(bool)> changed) {

@@ -17,10 +17,14 @@ class QWidget;
 
 namespace vuzovazu {
 
-// Tells text through window's notification once the window's announcements pause for half a
-// second, the last one only, if window is then the active window and assistive technology is
-// listening; otherwise does nothing.
+// Tells text through window's notification once the window's announcements pause long
+// enough for the screen reader to have caught up (half a second after a single one, longer
+// after a quick run of them), the last one only, if window is then the active window and
+// assistive technology is listening; otherwise does nothing.
 void Announce(QWidget* window, const QString& text);
+
+// Whether window has an announcement waiting for its pause to end.
+bool AnnouncementPending(const QWidget* window);
 
 // The notification Announce shows for window, as assistive technology reads it; none before
 // the window's first announcement, and invisible until it is first shown.

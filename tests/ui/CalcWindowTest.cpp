@@ -483,7 +483,7 @@ void CalcWindowTest::a_change_of_results_is_told_as_a_notification() {
     w.SetDate(3, 21, 2000, erAD);
     w.Year->Editor()->setFocus();
     Retype(w.Year, QStringLiteral("1999"));
-    QTest::qWait(700);
+    QVERIFY(!AnnouncementPending(&w.window));
     QCOMPARE(Notification(&w.window), nullptr);
 
     // What the notification says, if it is showing.
@@ -511,7 +511,7 @@ void CalcWindowTest::a_change_of_results_is_told_as_a_notification() {
     other.activateWindow();
     QTRY_VERIFY(!w.window.isActiveWindow());
     w.SetDate(3, 21, 2000, erAD);
-    QTest::qWait(700);
+    QTRY_VERIFY_WITH_TIMEOUT(!AnnouncementPending(&w.window), 10000);
     const QString fromBehind = told();
     QAccessible::setActive(false);
 
