@@ -3,6 +3,7 @@
 #include "CalendarRound.h"
 #include "DateWords.h"
 #include "LongCount.h"
+#include "Percent.h"
 #include "ResultTexts.h"
 
 #include <cstdio>
@@ -100,6 +101,13 @@ std::string RawText(std::string_view text, TFormat format) {
     return Quote(text, format);
 }
 
+// A share in units of 10^-5 per cent, as "12.34567".
+std::string ShareText(std::uint32_t units) {
+    const std::string fraction = std::to_string(units % 100'000);
+    return std::to_string(units / 100'000) + '.' + std::string(5 - fraction.size(), '0') +
+           fraction;
+}
+
 TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
                  const TAnswerOptions& o) {
     const TFormat f = o.Format;
@@ -112,8 +120,9 @@ TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
     row.LongCount = in ? RawText(FormatResults(r).GreatCycle, f) : none;
     row.Elapsed = in ? std::to_string(r.Elapsed) : none;
     row.Remaining = in ? std::to_string(r.Remaining) : none;
-    row.ElapsedPercent = in ? FormatPercent(r.ElapsedPercent, ".") : none;
-    row.RemainingPercent = in ? FormatPercent(r.RemainingPercent, ".") : none;
+    const std::uint32_t share = in ? ElapsedShareUnits(r.Elapsed) : 0;
+    row.ElapsedPercent = in ? ShareText(share) : none;
+    row.RemainingPercent = in ? ShareText(WholeCycleUnits - share) : none;
     row.Harmonic = in && r.HarmonicDivisor != 0
                        ? RawText(std::to_string(r.HarmonicCount) + "/" +
                                      std::to_string(r.HarmonicParts),

@@ -19,4 +19,14 @@ float ElapsedPercentOf(std::int32_t elapsed) noexcept;
 // gives, or any float in [0, 100]; anything else gives NaN.
 float RemainingPercentOf(float elapsedPercent) noexcept;
 
+// The share of the cycle that elapsed days make, exactly, in units of 10^-5 per cent rounded
+// to the nearest: what the tool's data formats give, where a reader adds and compares the
+// values, while the window keeps the float above. elapsed in [0, CycleLength]. Never a tie:
+// the units are elapsed x 625/117, and a half would need 1250 x elapsed to be odd. So the
+// remaining share, rounded the same way, is WholeCycleUnits less this one, and the two add up.
+inline constexpr std::uint32_t WholeCycleUnits = 10'000'000;
+constexpr std::uint32_t ElapsedShareUnits(std::int32_t elapsed) noexcept {
+    return static_cast<std::uint32_t>((std::int64_t{elapsed} * 1250 + 117) / 234);
+}
+
 } // namespace vuzovazu

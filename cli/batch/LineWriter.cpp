@@ -5,6 +5,7 @@
 #include "DateWords.h"
 #include "FastCycle.h"
 #include "LongCount.h"
+#include "Percent.h"
 #include "ResultTexts.h"
 #include "kernels/Kernels.h"
 
@@ -387,8 +388,11 @@ char* WriteRawRow(char* p, const TCycleResult& r, const TLineDigits& line,
         p = WriteQuoted(WritePiece(p, before[2]), syntax, WriteLongCount, r);
         p = WritePlainDigits(WritePiece(p, before[3]), line.digits[0]);
         p = WritePlainDigits(WritePiece(p, before[4]), line.digits[2]);
-        p = WritePercentDigits(WritePiece(p, before[5]), line.digits[1], '.');
-        p = WritePercentDigits(WritePiece(p, before[6]), line.digits[3], '.');
+        // The exact shares, not the window's float per cents of line.digits.
+        const std::uint32_t share = ElapsedShareUnits(r.Elapsed);
+        p = WritePercentDigits(WritePiece(p, before[5]), EightDigits(share), '.');
+        p = WritePercentDigits(WritePiece(p, before[6]), EightDigits(WholeCycleUnits - share),
+                               '.');
         p = WritePiece(p, before[7]);
         p = r.HarmonicDivisor != 0 ? WriteQuoted(p, syntax, WriteHarmonicFraction, r)
                                    : WritePiece(p, syntax.Null);

@@ -158,6 +158,42 @@ TEST(Answers, json_carries_raw_values) {
     EXPECT_EQ(failed, "{\"error\": \"a \\\"quoted\\\" \\\\ text\"}\n");
 }
 
+// The per cents of the data formats are the exact shares rounded to five places, and the two
+// add up to 100; the window's float per cents (the first column below, for comparison) are
+// the text answer's.
+TEST(Answers, data_per_cents_are_the_exact_shares) {
+    struct Case {
+        std::int32_t elapsed;
+        const char* floatElapsed; // what the window shows
+        const char* elapsed_percent;
+        const char* remaining_percent;
+    };
+    const Case cases[] = {
+        {0, "0.00000%", "0.00000", "100.00000"},
+        {1, "0.00005%", "0.00005", "99.99995"},
+        {1'867'342, "99.75117%", "99.75118", "0.24882"}, // 99.7511752...
+        {1'871'978, "99.99883%", "99.99882", "0.00118"}, // 99.9988247...
+        {1'872'000, "100.00000%", "100.00000", "0.00000"},
+    };
+    for (const Case& c : cases) {
+        std::string text, json;
+        AppendLongCountAnswer(text, c.elapsed, TAnswerOptions{});
+        AppendLongCountAnswer(json, c.elapsed, Options(TFormat::Json, 1, false));
+        EXPECT_NE(text.find(c.floatElapsed), std::string::npos) << text;
+        EXPECT_NE(json.find(std::string("\"elapsed_percent\": ") + c.elapsed_percent + ","),
+                  std::string::npos)
+            << json;
+        EXPECT_NE(json.find(std::string("\"remaining_percent\": ") + c.remaining_percent + ","),
+                  std::string::npos)
+            << json;
+        std::string csv;
+        AppendLongCountAnswer(csv, c.elapsed, Options(TFormat::Csv, 1, false));
+        EXPECT_NE(csv.find(std::string(",") + c.elapsed_percent + "," + c.remaining_percent + ","),
+                  std::string::npos)
+            << csv;
+    }
+}
+
 // Without options the text answer is the calculator's own lines, as the tool always gave.
 TEST(Answers, the_default_text_is_unchanged) {
     std::string answer;

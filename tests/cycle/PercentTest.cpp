@@ -122,4 +122,24 @@ TEST(Percent, matches_the_extended_floating_point_unit_for_every_elapsed_count) 
 }
 #endif
 
+// The tool's exact share, held to the rounding of elapsed/18,720 per cent written the long
+// way: twice the numerator plus the denominator, over twice the denominator, floored. The
+// remaining share is rounded on its own and must be the difference.
+TEST(Percent, the_exact_share_is_the_nearest_unit_for_every_elapsed_count) {
+    std::int32_t mismatches = 0;
+    for (std::int32_t e = 0; e <= CycleLength; ++e) {
+        const std::int64_t whole = CycleLength;
+        const auto nearest = [whole](std::int64_t days) {
+            return static_cast<std::uint32_t>((2 * days * 10'000'000 + whole) / (2 * whole));
+        };
+        const std::uint32_t share = ElapsedShareUnits(e);
+        if (share != nearest(e) || WholeCycleUnits - share != nearest(whole - e)) {
+            if (++mismatches <= 5)
+                ADD_FAILURE() << "elapsed " << e << ": " << share << " vs " << nearest(e);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    static_assert(ElapsedShareUnits(0) == 0 && ElapsedShareUnits(CycleLength) == WholeCycleUnits);
+}
+
 } // namespace
