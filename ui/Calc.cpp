@@ -30,7 +30,7 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Vuzovazu 1.1 - (c) Zezedivu Revir"));
+    setWindowTitle(QStringLiteral("Vuzovazu " VUZOVAZU_VERSION " - (c) Zezedivu Revir"));
     setFixedSize(449, 366);
     setFont(PixelFont(13, true));
     ui->Panel2->setFont(PixelFont(16, true));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The Internet resources window: four link labels, each opening its TURL, and Close.
-// Created hidden at start-up and shown modally by the calculator's Internet button.
+// Made when the calculator's Internet button is first pressed, then kept and shown modally
+// each time.
 
 #include <QDialog>
 

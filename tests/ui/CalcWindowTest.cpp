@@ -244,7 +244,8 @@ void CalcWindowTest::opens_on_today_with_its_results() {
     QVERIFY(!w.CalcBtn->isEnabled());
     QCOMPARE(w.Results(), Expected(today.month(), today.day(), today.year(), erAD));
     QCOMPARE(Application().HelpFile, QStringLiteral("vuzovazu.hlp"));
-    QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("Vuzovazu 1.1")));
+    QCOMPARE(w.window.windowTitle(),
+             QStringLiteral("Vuzovazu " VUZOVAZU_VERSION " - (c) Zezedivu Revir"));
     QCOMPARE(w.window.size(), QSize(449, 366));
 }
 
