@@ -1,12 +1,12 @@
-#include "CalculatorMain.h"
+#include "app/CalculatorMain.h"
 
-#include "Application.h"
-#include "Calc.h"
-#include "Exit.h"
-#include "FontWarmUp.h"
-#include "StartupMessages.h"
-#include "WindowIcon.h"
-#include "WindowStyle.h"
+#include "app/FontWarmUp.h"
+#include "app/StartupMessages.h"
+#include "app/WindowIcon.h"
+#include "platform/Application.h"
+#include "ui/Calc.h"
+#include "ui/Exit.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 

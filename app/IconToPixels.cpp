@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QByteArray out = "// Made by icon_to_pixels from the rendered icon; not to be edited.\n\n"
-                     "#include \"WindowIcon.h\"\n\nnamespace vuzovazu {\n\nnamespace {\n";
+                     "#include \"app/WindowIcon.h\"\n\nnamespace vuzovazu {\n\nnamespace {\n";
     QByteArray table = "} // namespace\n\nconst std::array<TIconPixels, WindowIconSizeCount> "
                        "WindowIconPixels{{\n";
     int count = 0;
@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         const QByteArray arg(argv[i]);
         const qsizetype equals = arg.indexOf('=');
         const int size = arg.left(equals).toInt();
-        const QImage image =
-            QImage(QString::fromLocal8Bit(arg.mid(equals + 1))).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = QImage(QString::fromLocal8Bit(arg.mid(equals + 1)))
+                                 .convertToFormat(QImage::Format_ARGB32);
         if (equals < 0 || image.isNull() || image.width() != size || image.height() != size) {
             std::fprintf(stderr, "icon_to_pixels: cannot read %s as a %d x %d image\n", argv[i],
                          size, size);
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
                        QByteArray::number(line[x], 16).rightJustified(8, '0') + ',';
         }
         out += "\n};\n";
-        table += "    {" + QByteArray::number(size) + ", Pixels" + QByteArray::number(size) + "},\n";
+        table +=
+            "    {" + QByteArray::number(size) + ", Pixels" + QByteArray::number(size) + "},\n";
         ++count;
     }
     out += table + "}};\nstatic_assert(" + QByteArray::number(count) +

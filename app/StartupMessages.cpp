@@ -1,4 +1,4 @@
-#include "StartupMessages.h"
+#include "app/StartupMessages.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "WindowIcon.h"
+#include "app/WindowIcon.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -9,8 +9,7 @@ QIcon WindowIcon() {
     QIcon icon;
     for (const TIconPixels& pixels : WindowIconPixels)
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.Argb),
-                                                 pixels.Size, pixels.Size,
-                                                 QImage::Format_ARGB32)));
+                                                 pixels.Size, pixels.Size, QImage::Format_ARGB32)));
     return icon;
 }
 

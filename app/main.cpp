@@ -1,7 +1,7 @@
 // The calculator. It reads no arguments, environment variables or files of its own; Qt's
 // standard options (-platform, -style ...) are Qt's.
 
-#include "CalculatorMain.h"
+#include "app/CalculatorMain.h"
 
 int main(int argc, char** argv) {
     return RunCalculator(argc, argv);

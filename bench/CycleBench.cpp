@@ -1,10 +1,10 @@
-#include "Cycle.h"
-#include "DateAnswer.h"
-#include "DateBlock.h"
-#include "FastCycle.h"
-#include "LineWriter.h"
-#include "PlainDateReader.h"
-#include "ResultTexts.h"
+#include "cli/batch/DateAnswer.h"
+#include "cli/batch/DateBlock.h"
+#include "cli/batch/FastCycle.h"
+#include "cli/batch/LineWriter.h"
+#include "cli/batch/PlainDateReader.h"
+#include "cycle/Cycle.h"
+#include "cycle/ResultTexts.h"
 
 #include <benchmark/benchmark.h>
 

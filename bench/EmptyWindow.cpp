@@ -3,7 +3,7 @@
 // text pays to start.
 
 #include "FirstPaintProbe.h"
-#include "WindowStyle.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QLabel>

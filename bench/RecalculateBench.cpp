@@ -1,5 +1,5 @@
-#include "Calc.h"
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
+#include "ui/Calc.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

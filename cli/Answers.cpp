@@ -1,10 +1,10 @@
-#include "Answers.h"
+#include "cli/Answers.h"
 
-#include "CalendarRound.h"
-#include "DateWords.h"
-#include "LongCount.h"
-#include "Percent.h"
-#include "ResultTexts.h"
+#include "cli/DateWords.h"
+#include "cycle/CalendarRound.h"
+#include "cycle/LongCount.h"
+#include "cycle/Percent.h"
+#include "cycle/ResultTexts.h"
 
 #include <cstdio>
 
@@ -71,8 +71,8 @@ void AppendTsvCalendarRound(std::string& out, std::int64_t dayNumber) {
 // The raw values of one result, each already in the syntax of its format: null or empty
 // where the value does not exist.
 struct TRawRow {
-    std::string Date, Correlation, LongCount, Elapsed, Remaining, ElapsedPercent,
-        RemainingPercent, Harmonic, Tzolkin, Haab, InCycle;
+    std::string Date, Correlation, LongCount, Elapsed, Remaining, ElapsedPercent, RemainingPercent,
+        Harmonic, Tzolkin, Haab, InCycle;
 };
 
 std::string Quote(std::string_view text, TFormat format) {
@@ -104,12 +104,10 @@ std::string RawText(std::string_view text, TFormat format) {
 // A share in units of 10^-5 per cent, as "12.34567".
 std::string ShareText(std::uint32_t units) {
     const std::string fraction = std::to_string(units % 100'000);
-    return std::to_string(units / 100'000) + '.' + std::string(5 - fraction.size(), '0') +
-           fraction;
+    return std::to_string(units / 100'000) + '.' + std::string(5 - fraction.size(), '0') + fraction;
 }
 
-TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
-                 const TAnswerOptions& o) {
+TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation, const TAnswerOptions& o) {
     const TFormat f = o.Format;
     const std::string none = f == TFormat::Json ? "null" : "";
     TRawRow row;
@@ -123,11 +121,10 @@ TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
     const std::uint32_t share = in ? ElapsedShareUnits(r.Elapsed) : 0;
     row.ElapsedPercent = in ? ShareText(share) : none;
     row.RemainingPercent = in ? ShareText(WholeCycleUnits - share) : none;
-    row.Harmonic = in && r.HarmonicDivisor != 0
-                       ? RawText(std::to_string(r.HarmonicCount) + "/" +
-                                     std::to_string(r.HarmonicParts),
-                                 f)
-                       : none;
+    row.Harmonic =
+        in && r.HarmonicDivisor != 0
+            ? RawText(std::to_string(r.HarmonicCount) + "/" + std::to_string(r.HarmonicParts), f)
+            : none;
     row.Tzolkin = RawText(TzolkinNameText(TzolkinDayOf(r.DayNumber)), f);
     if (o.CalendarRound)
         row.Haab = RawText(HaabText(HaabDateOf(r.DayNumber)), f);
@@ -136,9 +133,9 @@ TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation,
 
 // The value of each column of RawColumnKeys.
 constexpr std::array<std::string TRawRow::*, RawColumnKeys.size()> ColumnValues{
-    &TRawRow::Date,     &TRawRow::Correlation,      &TRawRow::LongCount, &TRawRow::Elapsed,
-    &TRawRow::Remaining, &TRawRow::ElapsedPercent, &TRawRow::RemainingPercent,
-    &TRawRow::Harmonic, &TRawRow::Tzolkin,          &TRawRow::Haab,      &TRawRow::InCycle};
+    &TRawRow::Date,      &TRawRow::Correlation,    &TRawRow::LongCount,        &TRawRow::Elapsed,
+    &TRawRow::Remaining, &TRawRow::ElapsedPercent, &TRawRow::RemainingPercent, &TRawRow::Harmonic,
+    &TRawRow::Tzolkin,   &TRawRow::Haab,           &TRawRow::InCycle};
 
 struct TColumn {
     std::string_view Key;
@@ -268,8 +265,8 @@ void AppendFailedAnswer(std::string& out, std::string_view error, bool longCount
     case TFormat::Tsv: {
         const std::size_t perCorrelation =
             (longCounts ? 1 : ResultFieldCount) + (longCounts && o.CalendarRound ? 2 : 0);
-        const std::size_t fields = perCorrelation * o.Correlations.size() +
-                                   (!longCounts && o.CalendarRound ? 2 : 0);
+        const std::size_t fields =
+            perCorrelation * o.Correlations.size() + (!longCounts && o.CalendarRound ? 2 : 0);
         out.append(fields - 1, '\t');
         out += '\n';
         break;

@@ -10,8 +10,8 @@
 // - csv:  RFC 4180 quoting, LF line ends, a header line, one row per correlation, raw values;
 // - json: JSON Lines, one object per correlation, raw values, keys as CsvHeader names them.
 
-#include "Correlations.h"
-#include "Cycle.h"
+#include "cli/Correlations.h"
+#include "cycle/Cycle.h"
 
 #include <array>
 #include <cstddef>
@@ -26,9 +26,17 @@ enum class TFormat { Text, Tsv, Csv, Json };
 
 // The columns of csv and the keys of json, in order; haab only with the Calendar Round, and
 // csv ends with a column "error".
-inline constexpr std::array<std::string_view, 11> RawColumnKeys{
-    "date",    "correlation",       "long_count", "elapsed", "remaining", "elapsed_percent",
-    "remaining_percent", "harmonic", "tzolkin",   "haab",    "in_cycle"};
+inline constexpr std::array<std::string_view, 11> RawColumnKeys{"date",
+                                                                "correlation",
+                                                                "long_count",
+                                                                "elapsed",
+                                                                "remaining",
+                                                                "elapsed_percent",
+                                                                "remaining_percent",
+                                                                "harmonic",
+                                                                "tzolkin",
+                                                                "haab",
+                                                                "in_cycle"};
 inline constexpr std::size_t HaabColumn = 9;
 
 std::optional<TFormat> ParseFormat(std::string_view text) noexcept;

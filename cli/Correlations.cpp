@@ -1,8 +1,8 @@
-#include "Correlations.h"
+#include "cli/Correlations.h"
 
-#include "IntegerText.h"
-#include "LongCount.h"
-#include "MessageText.h"
+#include "cli/MessageText.h"
+#include "cycle/LongCount.h"
+#include "platform/rtl/IntegerText.h"
 
 namespace vuzovazu {
 
@@ -25,7 +25,8 @@ bool SameName(std::string_view text, std::string_view name) noexcept {
 std::optional<TNamedCorrelation> ParseCorrelation(std::string_view text, std::string& error) {
     for (const TKnownCorrelation& known : KnownCorrelations)
         if (SameName(text, known.Name))
-            return TNamedCorrelation{std::string(known.Name), CorrelationStartingOn(known.StartDay)};
+            return TNamedCorrelation{std::string(known.Name),
+                                     CorrelationStartingOn(known.StartDay)};
     const bool digits =
         !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     const auto day = digits ? TryStrToInt(text) : std::nullopt;

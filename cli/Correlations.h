@@ -2,7 +2,7 @@
 
 // The correlations the command-line tool knows by name: published day numbers of 0.0.0.0.0.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "DateWords.h"
+#include "cli/DateWords.h"
 
-#include "IntegerText.h"
-#include "MessageText.h"
-#include "ResultTexts.h"
+#include "cli/MessageText.h"
+#include "cycle/ResultTexts.h"
+#include "platform/rtl/IntegerText.h"
 
 #include <algorithm>
 #include <array>
@@ -141,8 +141,8 @@ bool LooksLikeIsoDate(std::string_view text) noexcept {
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
     const std::size_t yearDigits = text.find('-');
-    if (yearDigits == 0 || yearDigits == std::string_view::npos ||
-        text.size() != yearDigits + 6 || text[yearDigits + 3] != '-')
+    if (yearDigits == 0 || yearDigits == std::string_view::npos || text.size() != yearDigits + 6 ||
+        text[yearDigits + 3] != '-')
         return false;
     const auto digits = [](std::string_view part) {
         return part.find_first_not_of("0123456789") == std::string_view::npos;
@@ -188,7 +188,9 @@ std::string IsoDateText(std::int64_t dayNumber) {
     const std::int64_t year = date.Year;
     // Years outside 0 to 9999 carry a sign, as ISO 8601 writes expanded years.
     std::snprintf(text, sizeof text, "%s%04lld-%02d-%02d",
-                  year < 0 ? "-" : year > 9999 ? "+" : "",
+                  year < 0      ? "-"
+                  : year > 9999 ? "+"
+                                : "",
                   static_cast<long long>(year < 0 ? -year : year), date.Month, date.Day);
     return text;
 }

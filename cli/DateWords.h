@@ -10,8 +10,8 @@
 // A blank line is answered with the empty answer and is no error. A carriage return before
 // the newline (files written on Windows) is no part of the line.
 
-#include "Cycle.h"
-#include "LongCount.h"
+#include "cycle/Cycle.h"
+#include "cycle/LongCount.h"
 
 #include <cstddef>
 #include <optional>

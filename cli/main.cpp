@@ -1,13 +1,13 @@
 // vuzovazu-cycle: the calculator's results for scripts, and the way back from a Long Count.
 
-#include "Answers.h"
-#include "DateWords.h"
-#include "BatchRun.h"
-#include "ShapedAnswer.h"
-#include "MessageText.h"
-#include "Output.h"
-#include "ResultTexts.h"
-#include "UserLocale.h"
+#include "cli/Answers.h"
+#include "cli/DateWords.h"
+#include "cli/MessageText.h"
+#include "cli/Output.h"
+#include "cli/batch/BatchRun.h"
+#include "cli/batch/ShapedAnswer.h"
+#include "cycle/ResultTexts.h"
+#include "platform/rtl/UserLocale.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -133,8 +133,7 @@ bool LooksLikeOption(std::string_view arg) {
 }
 
 // The value of an option given as "--name VALUE" or "--name=VALUE"; advances i past it.
-std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv,
-                                            int& i) {
+std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i) {
     const std::string_view arg = argv[i];
     if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=')
         return arg.substr(name.size() + 1);
@@ -232,8 +231,8 @@ int main(int argc, char** argv) {
         answers.Fail = [&](std::string_view error, std::string& out) {
             AppendFailedAnswer(out, error, longCount, options);
         };
-        return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, answers, CsvHeader(options),
-                        Program, longCount ? nullptr : &shape);
+        return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, answers, CsvHeader(options), Program,
+                        longCount ? nullptr : &shape);
     }
 
     std::string answer = CsvHeader(options);

@@ -1,6 +1,6 @@
-#include "CalendarRound.h"
+#include "cycle/CalendarRound.h"
 
-#include "FloorDivision.h"
+#include "cycle/FloorDivision.h"
 
 namespace vuzovazu {
 
@@ -10,7 +10,8 @@ THaabDate HaabDateOf(std::int64_t dayNumber) noexcept {
 }
 
 std::string HaabText(const THaabDate& date) {
-    return std::to_string(date.Day) + " " + std::string(HaabMonthName[std::size_t(date.MonthIndex)]);
+    return std::to_string(date.Day) + " " +
+           std::string(HaabMonthName[std::size_t(date.MonthIndex)]);
 }
 
 std::string TzolkinNameText(const TTzolkinDay& day) {

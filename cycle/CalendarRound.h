@@ -6,7 +6,7 @@
 // Day 584,283 (4 Ahau 8 Cumku, 0.0.0.0.0 of the GMT correlation) fixes the Haab as the
 // inscriptions and the other tools have it.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <array>
 #include <cstdint>
@@ -16,11 +16,11 @@
 namespace vuzovazu {
 
 inline constexpr std::array<std::string_view, 19> HaabMonthName{
-    "Pop", "Uo",  "Zip", "Zotz", "Tzec", "Xul",  "Yaxkin", "Mol",   "Chen", "Yax",
-    "Zac", "Ceh", "Mac", "Kankin", "Muan", "Pax", "Kayab", "Cumku", "Uayeb"};
+    "Pop", "Uo",  "Zip", "Zotz",   "Tzec", "Xul", "Yaxkin", "Mol",   "Chen", "Yax",
+    "Zac", "Ceh", "Mac", "Kankin", "Muan", "Pax", "Kayab",  "Cumku", "Uayeb"};
 
 inline constexpr std::int64_t HaabBaseDay = 583'935; // a day that reads 0 Pop
-static_assert(584'283 - HaabBaseDay == 17 * 20 + 8);  // 8 Cumku
+static_assert(584'283 - HaabBaseDay == 17 * 20 + 8); // 8 Cumku
 
 struct THaabDate {
     std::int32_t Day = 0;        // [0, 19], in Uayeb [0, 4]

@@ -1,7 +1,7 @@
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
-#include "FloorDivision.h"
-#include "Percent.h"
+#include "cycle/FloorDivision.h"
+#include "cycle/Percent.h"
 
 namespace vuzovazu {
 
@@ -41,9 +41,9 @@ void SetHarmonic(TCycleResult& r) {
         return; // the start of the cycle has no harmonic
     for (std::int32_t divisor = HarmonicBase; divisor <= CycleLength; divisor *= 2) {
         if (r.Elapsed % divisor == 0) {
-            r.HarmonicDivisor = divisor;                  // [14,625, 1,872,000]
-            r.HarmonicCount = r.Elapsed / divisor;        // [1, 128]
-            r.HarmonicParts = CycleLength / divisor;      // [1, 128]
+            r.HarmonicDivisor = divisor;             // [14,625, 1,872,000]
+            r.HarmonicCount = r.Elapsed / divisor;   // [1, 128]
+            r.HarmonicParts = CycleLength / divisor; // [1, 128]
         }
     }
 }
@@ -51,7 +51,7 @@ void SetHarmonic(TCycleResult& r) {
 void SetLongCount(TCycleResult& r) {
     static_assert(PlaceValues[0] == 20 * PlaceValues[1] && PlaceValues[1] == 20 * PlaceValues[2] &&
                   PlaceValues[2] == 18 * PlaceValues[3] && PlaceValues[3] == 20 * PlaceValues[4]);
-    std::int32_t rest = r.Elapsed; // [0, CycleLength]
+    std::int32_t rest = r.Elapsed;    // [0, CycleLength]
     r.Baktun = rest / PlaceValues[0]; // [0, 13]
     rest %= PlaceValues[0];
     r.Katun = rest / PlaceValues[1]; // [0, 19]

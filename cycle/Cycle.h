@@ -27,12 +27,6 @@ static_assert(CycleLength == 13 * PlaceValues[0]);
 
 enum TEra : std::uint8_t { erAD, erBC };
 
-// The era list shows "A.D." at index 0 and "B.C." at index 1; anything else counts as A.D.,
-// including -1 for "nothing selected".
-constexpr TEra EraFromIndex(int itemIndex) {
-    return itemIndex == 1 ? erBC : erAD;
-}
-
 struct TCycleInput {
     std::int32_t Month = 1; // 1 = January; not validated, 14 is February of the next year
     std::int32_t Day = 1;   // not validated, 0 is the last day of the month before

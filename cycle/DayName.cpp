@@ -1,4 +1,4 @@
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 namespace vuzovazu {
 

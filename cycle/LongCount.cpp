@@ -1,6 +1,6 @@
-#include "LongCount.h"
+#include "cycle/LongCount.h"
 
-#include "FloorDivision.h"
+#include "cycle/FloorDivision.h"
 
 namespace vuzovazu {
 
@@ -10,13 +10,14 @@ namespace {
 // every month length but February's repeats in a fixed 153-day pattern of five months.
 constexpr std::int64_t March1OfYear0 = 1'721'120; // Julian Day Number of 1 March, year 0
 constexpr std::int64_t DaysIn400Years = 146'097;
-static_assert(DaysIn400Years == 400 * 365 + 100 - 4 + 1); // leap days: every 4th, not every 100th, every 400th
+static_assert(DaysIn400Years ==
+              400 * 365 + 100 - 4 + 1); // leap days: every 4th, not every 100th, every 400th
 
 } // namespace
 
 TCivilDate GregorianDate(std::int64_t dayNumber) noexcept {
     const std::int64_t days = dayNumber - March1OfYear0;
-    const std::int64_t era = FloorDiv(days, DaysIn400Years); // 400-year eras, before year 0 too
+    const std::int64_t era = FloorDiv(days, DaysIn400Years);   // 400-year eras, before year 0 too
     const std::int64_t dayOfEra = days - era * DaysIn400Years; // [0, 146096]
     // Take out the leap days before dayOfEra: one per 4 years (1460 days), back one per 100
     // years (36524 days), and the one that ends the 400 years.

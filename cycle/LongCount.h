@@ -2,7 +2,7 @@
 
 // The other direction: from a place in the Great Cycle back to the calendar date.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Percent.h"
+#include "cycle/Percent.h"
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <bit>
 #include <limits>

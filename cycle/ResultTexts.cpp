@@ -1,6 +1,6 @@
-#include "ResultTexts.h"
+#include "cycle/ResultTexts.h"
 
-#include "FloorDivision.h"
+#include "cycle/FloorDivision.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,8 +17,8 @@ std::string KinText(std::int64_t count) {
 }
 
 std::string LongCountText(const TCycleResult& r) {
-    return std::to_string(r.Baktun) + "." + std::to_string(r.Katun) + "." +
-           std::to_string(r.Tun) + "." + std::to_string(r.Uinal) + "." + std::to_string(r.Kin);
+    return std::to_string(r.Baktun) + "." + std::to_string(r.Katun) + "." + std::to_string(r.Tun) +
+           "." + std::to_string(r.Uinal) + "." + std::to_string(r.Kin);
 }
 
 std::string HarmonicText(const TCycleResult& r) {

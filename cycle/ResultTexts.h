@@ -5,7 +5,7 @@
 // print with five decimals and the caller's decimal separator, so nothing here depends on the
 // C locale of the process.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <array>
 #include <cstddef>

@@ -3,15 +3,15 @@
 // texts, whose numbers agree with each other. The line goes through the batch engine's reader,
 // calculation and writer, which share no code with the plain ones.
 
-#include "DateAnswer.h"
-#include "IntegerText.h"
-#include "ResultTexts.h"
-#include "ShapedAnswer.h"
+#include "cli/batch/DateAnswer.h"
+#include "cli/batch/ShapedAnswer.h"
+#include "cycle/ResultTexts.h"
+#include "platform/rtl/IntegerText.h"
 
 #include <algorithm>
 #include <chrono>
-#include <regex>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -116,22 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TCycleResult result = CalculateCycle(*date);
     // The engine's csv and json rows, with correlations side by side and the Calendar Round,
     // are the plain answers' bytes.
-    static TAnswerShape shapes[] = {[] {
-                                        TAnswerOptions o;
-                                        o.Format = TFormat::Json;
-                                        o.CalendarRound = true;
-                                        std::string e;
-                                        o.Correlations = {*ParseCorrelation("gmt", e),
-                                                          *ParseCorrelation("program", e)};
-                                        return ShapeOf(o);
-                                    }(),
-                                    [] {
-                                        TAnswerOptions o;
-                                        o.Format = TFormat::Csv;
-                                        std::string e;
-                                        o.Correlations = {*ParseCorrelation("spinden", e)};
-                                        return ShapeOf(o);
-                                    }()};
+    static TAnswerShape shapes[] = {
+        [] {
+            TAnswerOptions o;
+            o.Format = TFormat::Json;
+            o.CalendarRound = true;
+            std::string e;
+            o.Correlations = {*ParseCorrelation("gmt", e), *ParseCorrelation("program", e)};
+            return ShapeOf(o);
+        }(),
+        [] {
+            TAnswerOptions o;
+            o.Format = TFormat::Csv;
+            std::string e;
+            o.Correlations = {*ParseCorrelation("spinden", e)};
+            return ShapeOf(o);
+        }()};
     for (TAnswerShape& shape : shapes) {
         TAnswerOptions o;
         o.Format = shape.Format;

@@ -1,8 +1,8 @@
 // Any input stream, read in pieces of random sizes: the answers, the messages and the exit
 // status are those of reading it whole, and there is one answer line per input line.
 
-#include "BatchRun.h"
-#include "LineSplitter.h"
+#include "cli/batch/BatchRun.h"
+#include "cli/batch/LineSplitter.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Announcement.h"
+#include "platform/Announcement.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

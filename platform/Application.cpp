@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Accessibility.h"
-#include "HelpViewer.h"
+#include "platform/Accessibility.h"
+#include "platform/HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QDir>

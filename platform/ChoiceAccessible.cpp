@@ -1,5 +1,5 @@
-#include "Accessibility.h"
-#include "TextPieces.h"
+#include "platform/Accessibility.h"
+#include "platform/TextPieces.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -26,7 +26,8 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value || (t == QAccessible::Name && Box()->accessibleName().isEmpty()))
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Name && Box()->accessibleName().isEmpty()))
             return Box()->currentText();
         return QAccessibleWidget::text(t);
     }

@@ -1,6 +1,6 @@
-#include "DecimalSeparator.h"
+#include "platform/DecimalSeparator.h"
 
-#include "UserLocale.h"
+#include "platform/rtl/UserLocale.h"
 
 namespace vuzovazu {
 

@@ -1,7 +1,7 @@
-#include "Accessibility.h"
-#include "IntegerText.h"
-#include "SpinEdit.h"
-#include "TextPieces.h"
+#include "platform/Accessibility.h"
+#include "platform/SpinEdit.h"
+#include "platform/TextPieces.h"
+#include "platform/rtl/IntegerText.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "Accessibility.h"
-#include "HelpViewer.h"
-#include "TextPieces.h"
+#include "platform/Accessibility.h"
+#include "platform/HelpViewer.h"
+#include "platform/TextPieces.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -59,8 +59,7 @@ QRect ScreenRect(const THelpViewer* viewer, int start, int end) {
     cursor.setPosition(std::clamp(end, 0, viewer->document()->characterCount() - 1));
     QRect last = viewer->cursorRect(cursor);
     QRect local = first;
-    local.setRight(last.top() == first.top() ? last.left()
-                                             : viewer->viewport()->width() - 1);
+    local.setRight(last.top() == first.top() ? last.left() : viewer->viewport()->width() - 1);
     return QRect(viewer->viewport()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -96,7 +95,9 @@ public:
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return viewer_ ? ScreenRect(viewer_, span_.Start, span_.End) : QRect(); }
+    QRect rect() const override {
+        return viewer_ ? ScreenRect(viewer_, span_.Start, span_.End) : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::Link; }
     // A link's words are read as part of the document's text, and a screen reader's flat
     // review reads every object that is showing: a link that showed itself would be read a
@@ -240,7 +241,8 @@ public:
     // The link the keyboard has highlighted, if any.
     QAccessibleInterface* HighlightedLink() const {
         for (const QAccessible::Id id : Links())
-            if (auto* link = static_cast<THelpLinkAccessible*>(QAccessible::accessibleInterface(id));
+            if (auto* link =
+                    static_cast<THelpLinkAccessible*>(QAccessible::accessibleInterface(id));
                 link && link->IsHighlighted())
                 return link;
         return nullptr;
@@ -296,10 +298,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == viewer_ && event->type() == QEvent::FocusIn)
             // After Qt's own news of the focus on the window, which this one follows.
-            QMetaObject::invokeMethod(this, [this] {
-                if (QAccessibleInterface* document = Document(); document && viewer_->hasFocus())
-                    Focus(document);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QAccessibleInterface* document = Document();
+                        document && viewer_->hasFocus())
+                        Focus(document);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 

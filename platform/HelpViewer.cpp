@@ -1,14 +1,14 @@
-#include "HelpViewer.h"
+#include "platform/HelpViewer.h"
 
-#include "Accessibility.h"
-#include "DesktopOpener.h"
+#include "platform/Accessibility.h"
+#include "platform/DesktopOpener.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -68,7 +68,8 @@ void THelpViewer::FitOnScreen() {
                      std::min(620, area.height() - frameHeight));
     resize(size);
     move(area.x() + (area.width() - frameWidth - size.width()) / 2 + frameWidth / 2,
-         area.y() + (area.height() - frameHeight - size.height()) / 2 + frameHeight - frameWidth / 2);
+         area.y() + (area.height() - frameHeight - size.height()) / 2 + frameHeight -
+             frameWidth / 2);
 }
 
 bool THelpViewer::Open(const QString& file, const QString& topic, QString* error) {

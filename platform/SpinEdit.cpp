@@ -1,8 +1,8 @@
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 
-#include "Application.h"
-#include "DecimalSeparator.h"
-#include "IntegerText.h"
+#include "platform/Application.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/rtl/IntegerText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -158,7 +158,8 @@ void TSpinEdit::Change() {
         ~TTold() {
             if (--field->changing_ == 0) {
                 const auto value = TryStrToInt(field->edit_->text().toStdString());
-                QAccessibleValueChangeEvent event(field->edit_, value ? QVariant(*value) : QVariant());
+                QAccessibleValueChangeEvent event(field->edit_,
+                                                  value ? QVariant(*value) : QVariant());
                 QAccessible::updateAccessibility(&event);
             }
         }
@@ -185,8 +186,7 @@ bool TSpinEdit::AcceptsTyped(const QString& text) const {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f)
         return true; // control keys such as Backspace, Ctrl+C, Ctrl+V
     const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    return digit || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-           text == DecimalSeparator();
+    return digit || c == QLatin1Char('+') || c == QLatin1Char('-') || text == DecimalSeparator();
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {

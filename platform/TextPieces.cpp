@@ -1,4 +1,4 @@
-#include "TextPieces.h"
+#include "platform/TextPieces.h"
 
 namespace vuzovazu {
 

@@ -7,7 +7,7 @@
 // asks exactly that when the caret moves by word. Each answer looks only at the piece around
 // the offset, so a long text costs no more than a short one.
 
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
 #include <QAccessible>
 #include <QString>

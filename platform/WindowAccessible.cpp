@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -49,7 +49,8 @@ QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject*
     if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow() ||
         !QLatin1String(object->metaObject()->className()).startsWith(QLatin1String("vuzovazu::")))
         return nullptr;
-    if (className == QLatin1String("QWidget") || className == QLatin1String("vuzovazu::THelpViewer"))
+    if (className == QLatin1String("QWidget") ||
+        className == QLatin1String("vuzovazu::THelpViewer"))
         return new TWindowAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

@@ -14,11 +14,11 @@ run=(xdg-utils fonts-liberation fonts-dejavu-core)
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libfontconfig-dev libgl-dev librsvg2-bin)
 # What the tests, benchmarks, fuzzers and the Debian package need: test libraries, a private
 # X server with input and accessibility tools, a window manager, a screen reader (Orca, its
-# speech to speech-dispatcher's silent dummy output), clang's libFuzzer, locales,
+# speech to speech-dispatcher's silent dummy output), clang's libFuzzer and clang-format, locales,
 # and Debian's packaging tools.
 test=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libfuzzer-14-dev libclang-rt-14-dev
+    clang-14 libfuzzer-14-dev libclang-rt-14-dev clang-format-14
     locales xvfb xauth xdotool imagemagick bc xclip x11-utils fontconfig
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca speech-dispatcher
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts

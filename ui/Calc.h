@@ -14,7 +14,7 @@
 // the active one, the focus goes first to the field that holds that text, so that the box,
 // once answered, leaves the user where the mend is to be made.
 
-#include "ResultTexts.h"
+#include "cycle/ResultTexts.h"
 
 #include <QWidget>
 
@@ -39,7 +39,9 @@ public:
     // The Internet resources window that InterBtn shows modally; it is created after this
     // one, or by make when it is first shown.
     void SetResourcesWindow(QDialog* window) { resourcesWindow_ = window; }
-    void SetResourcesWindow(std::function<QDialog*()> make) { makeResourcesWindow_ = std::move(make); }
+    void SetResourcesWindow(std::function<QDialog*()> make) {
+        makeResourcesWindow_ = std::move(make);
+    }
 
     void Recalculate();
     void ClearResults();

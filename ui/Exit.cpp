@@ -1,11 +1,11 @@
-#include "Exit.h"
+#include "ui/Exit.h"
 
-#include "DesktopOpener.h"
+#include "platform/DesktopOpener.h"
 
-#include "Application.h"
-#include "CaptionFit.h"
-#include "URL.h"
-#include "WindowStyle.h"
+#include "platform/Application.h"
+#include "ui/CaptionFit.h"
+#include "ui/URL.h"
+#include "ui/WindowStyle.h"
 #include "ui_Exit.h"
 
 #include <QKeyEvent>

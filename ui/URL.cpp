@@ -1,6 +1,6 @@
-#include "URL.h"
+#include "ui/URL.h"
 
-#include "DesktopOpener.h"
+#include "platform/DesktopOpener.h"
 
 namespace vuzovazu {
 

@@ -1,10 +1,10 @@
-#include "BatchRun.h"
+#include "cli/batch/BatchRun.h"
 
-#include "DateAnswer.h"
-#include "DateBlock.h"
-#include "LineSplitter.h"
-#include "Output.h"
-#include "ShapedAnswer.h"
+#include "cli/Output.h"
+#include "cli/batch/DateAnswer.h"
+#include "cli/batch/DateBlock.h"
+#include "cli/batch/LineSplitter.h"
+#include "cli/batch/ShapedAnswer.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "DateAnswer.h"
+#include "cli/batch/DateAnswer.h"
 
-#include "FastCycle.h"
-#include "PlainDateReader.h"
+#include "cli/batch/FastCycle.h"
+#include "cli/batch/PlainDateReader.h"
 
 #include <cstring>
 

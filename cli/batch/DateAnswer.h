@@ -4,9 +4,9 @@
 // line writer where the line allows, and the general way (DateWords.h) for every other line,
 // which gives the same answer and names what is wrong.
 
-#include "Cycle.h"
-#include "DateWords.h"
-#include "LineWriter.h"
+#include "cli/DateWords.h"
+#include "cli/batch/LineWriter.h"
+#include "cycle/Cycle.h"
 
 #include <cstddef>
 #include <string>

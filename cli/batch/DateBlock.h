@@ -5,10 +5,10 @@
 // work of one line never waits for the line before, so out-of-order execution can overlap the
 // long dependency chains of many lines; line by line, each line's chain would stand alone.
 
-#include "DateAnswer.h"
-#include "FastCycle.h"
-#include "PlainDateReader.h"
-#include "ShapedAnswer.h"
+#include "cli/batch/DateAnswer.h"
+#include "cli/batch/FastCycle.h"
+#include "cli/batch/PlainDateReader.h"
+#include "cli/batch/ShapedAnswer.h"
 
 #include <array>
 #include <cstddef>

@@ -6,8 +6,8 @@
 // the cycle or on the sign of a day count would be mispredicted at random in such a stream,
 // and each branch misprediction costs more than the arithmetic that replaces it.
 
-#include "Cycle.h"
-#include "Percent.h"
+#include "cycle/Cycle.h"
+#include "cycle/Percent.h"
 
 #include <algorithm>
 #include <array>

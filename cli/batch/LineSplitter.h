@@ -5,7 +5,7 @@
 // is reported as too long without its text, so memory stays flat whatever the input. A UTF-8
 // byte-order mark at the very start of the stream is not part of the first line.
 
-#include "NewlineFinder.h"
+#include "cli/batch/NewlineFinder.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,13 +1,13 @@
-#include "LineWriter.h"
+#include "cli/batch/LineWriter.h"
 
-#include "Answers.h"
-#include "CalendarRound.h"
-#include "DateWords.h"
-#include "FastCycle.h"
-#include "LongCount.h"
-#include "Percent.h"
-#include "ResultTexts.h"
-#include "kernels/Kernels.h"
+#include "cli/Answers.h"
+#include "cli/DateWords.h"
+#include "cli/batch/FastCycle.h"
+#include "cli/batch/kernels/Kernels.h"
+#include "cycle/CalendarRound.h"
+#include "cycle/LongCount.h"
+#include "cycle/Percent.h"
+#include "cycle/ResultTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -161,7 +161,7 @@ struct TPaddedText {
 static_assert(sizeof(TPaddedText) == ResultWriteSlack);
 constexpr std::int32_t TzolkinNumbers = 13;
 constexpr auto DayNames = static_cast<std::int32_t>(DayName.size());
-const std::array<TPaddedText, TzolkinNumbers * DayNames> PaddedTzolkinDays = [] {
+const std::array<TPaddedText, TzolkinNumbers* DayNames> PaddedTzolkinDays = [] {
     std::array<TPaddedText, TzolkinNumbers * DayNames> days{};
     for (std::int32_t number = 1; number <= TzolkinNumbers; ++number) {
         for (std::int32_t name = 0; name < DayNames; ++name) {
@@ -190,10 +190,11 @@ bool WritableHere(const TCycleResult& r) {
     static_assert(kinBound > CycleLength && kinBound < 10'000'000);
     static_assert(std::has_single_bit(unsigned(SmallDigits)));
     const bool counts = (u(r.Elapsed) | u(r.Remaining) | u(r.HarmonicDivisor)) < kinBound;
-    const bool digits = (u(r.Baktun) | u(r.Katun) | u(r.Tun) | u(r.Uinal) | u(r.Kin)) <
-                        u(SmallDigits);
+    const bool digits =
+        (u(r.Baktun) | u(r.Katun) | u(r.Tun) | u(r.Uinal) | u(r.Kin)) < u(SmallDigits);
     const bool fraction = (u(r.HarmonicCount) | u(r.HarmonicParts)) < 512; // up to three digits
-    const bool tzolkin = u(r.TzolkinNumber - 1) < u(TzolkinNumbers) && u(r.DayNameIndex) < u(DayNames);
+    const bool tzolkin =
+        u(r.TzolkinNumber - 1) < u(TzolkinNumbers) && u(r.DayNameIndex) < u(DayNames);
     return r.Range == crInCycle && counts && digits && fraction && tzolkin;
 }
 
@@ -232,7 +233,7 @@ const std::array<TShortText, 365> HaabTexts = [] {
     return texts;
 }();
 
-const std::array<TShortText, TzolkinNumbers * DayNames> TzolkinNames = [] {
+const std::array<TShortText, TzolkinNumbers* DayNames> TzolkinNames = [] {
     std::array<TShortText, TzolkinNumbers * DayNames> texts{};
     for (std::int32_t number = 1; number <= TzolkinNumbers; ++number)
         for (std::int32_t name = 0; name < DayNames; ++name)
@@ -247,8 +248,8 @@ char* WriteShort(char* p, const TShortText& text) {
 }
 
 char* WriteTzolkinName(char* p, const TCycleResult& r) {
-    return WriteShort(
-        p, TzolkinNames[std::size_t((r.TzolkinNumber - 1) * DayNames + r.DayNameIndex)]);
+    return WriteShort(p,
+                      TzolkinNames[std::size_t((r.TzolkinNumber - 1) * DayNames + r.DayNameIndex)]);
 }
 
 // "YYYY-MM-DD" for years -9999 to 9999, from the eight digits of YYYYMMDD; any other year
@@ -295,10 +296,9 @@ char* WriteHarmonicFraction(char* p, const TCycleResult& r) {
 TLineDigits LineDigitsOf(const TCycleResult& r, std::string_view decimalSeparator) {
     TLineDigits line;
     line.made = decimalSeparator.size() == 1 && WritableHere(r) &&
-                kernels::KinAndPercentDigits(static_cast<std::uint32_t>(r.Elapsed),
-                                             r.ElapsedPercent,
-                                             static_cast<std::uint32_t>(r.Remaining),
-                                             r.RemainingPercent, line.digits);
+                kernels::KinAndPercentDigits(
+                    static_cast<std::uint32_t>(r.Elapsed), r.ElapsedPercent,
+                    static_cast<std::uint32_t>(r.Remaining), r.RemainingPercent, line.digits);
     return line;
 }
 
@@ -358,7 +358,8 @@ TRowSyntax RowSyntax(bool json, bool haab) {
 }
 
 char* WriteHaab(char* p, std::int64_t dayNumber) {
-    return WriteShort(p, HaabTexts[std::size_t(fast::LiftedFloorMod<365>(dayNumber - HaabBaseDay))]);
+    return WriteShort(p,
+                      HaabTexts[std::size_t(fast::LiftedFloorMod<365>(dayNumber - HaabBaseDay))]);
 }
 
 } // namespace
@@ -391,8 +392,7 @@ char* WriteRawRow(char* p, const TCycleResult& r, const TLineDigits& line,
         // The exact shares, not the window's float per cents of line.digits.
         const std::uint32_t share = ElapsedShareUnits(r.Elapsed);
         p = WritePercentDigits(WritePiece(p, before[5]), EightDigits(share), '.');
-        p = WritePercentDigits(WritePiece(p, before[6]), EightDigits(WholeCycleUnits - share),
-                               '.');
+        p = WritePercentDigits(WritePiece(p, before[6]), EightDigits(WholeCycleUnits - share), '.');
         p = WritePiece(p, before[7]);
         p = r.HarmonicDivisor != 0 ? WriteQuoted(p, syntax, WriteHarmonicFraction, r)
                                    : WritePiece(p, syntax.Null);

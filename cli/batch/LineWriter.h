@@ -5,12 +5,12 @@
 // formatter, with which it shares no code: tests hold the two together for every day of the
 // cycle, and the batch fuzzer for any line.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <array>
-#include <string>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vuzovazu {
@@ -37,8 +37,8 @@ TLineDigits LineDigitsOf(const TCycleResult& result, std::string_view decimalSep
 char* WriteResultLine(char* p, const TCycleResult& result, const TLineDigits& digits,
                       std::string_view decimalSeparator, char between);
 
-inline char* WriteResultLine(char* p, const TCycleResult& result,
-                             std::string_view decimalSeparator, char between) {
+inline char* WriteResultLine(char* p, const TCycleResult& result, std::string_view decimalSeparator,
+                             char between) {
     return WriteResultLine(p, result, LineDigitsOf(result, decimalSeparator), decimalSeparator,
                            between);
 }

@@ -1,6 +1,6 @@
-#include "PlainDateReader.h"
+#include "cli/batch/PlainDateReader.h"
 
-#include "kernels/Kernels.h"
+#include "cli/batch/kernels/Kernels.h"
 
 #include <algorithm>
 #include <array>

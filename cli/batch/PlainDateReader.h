@@ -4,7 +4,7 @@
 // optional era, one blank between them. Any other line is left to the general reader of the
 // tool's grammar (DateWords.h), which reads it to the same date or names what is wrong.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "ShapedAnswer.h"
+#include "cli/batch/ShapedAnswer.h"
 
-#include "DateAnswer.h"
-#include "FastCycle.h"
+#include "cli/batch/DateAnswer.h"
+#include "cli/batch/FastCycle.h"
 
 namespace vuzovazu {
 
@@ -28,8 +28,7 @@ std::size_t ShapedAnswerRoom(const TAnswerShape& shape) {
            ResultWriteSlack;
 }
 
-void CalculateShapedParts(TShapedPart* parts, const TCycleInput& date,
-                          const TAnswerShape& shape) {
+void CalculateShapedParts(TShapedPart* parts, const TCycleInput& date, const TAnswerShape& shape) {
     // Each result made where it is kept, not copied there (see TDateBlock::Answer).
     for (std::size_t i = 0; i < shape.Correlations.size(); ++i)
         ::new (static_cast<void*>(&parts[i].Result))

@@ -5,8 +5,8 @@
 // reader takes is answered here, every other line by the plain answers (Answers.h), which
 // give the same bytes (a test holds the two together for every day of the cycle).
 
-#include "Answers.h"
-#include "LineWriter.h"
+#include "cli/Answers.h"
+#include "cli/batch/LineWriter.h"
 
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ struct TAnswerShape {
     bool CalendarRound = false;
     std::string DecimalSeparator;
     TRowSyntax Row;
-    std::vector<char> Room; // where an answer is written before it is appended
+    std::vector<char> Room;         // where an answer is written before it is appended
     std::vector<TShapedPart> Parts; // a date's parts, before they are written
 };
 

@@ -1,8 +1,8 @@
 // The tool's answers in every format, the ISO dates it reads and writes, and the
 // correlations it knows.
 
-#include "Answers.h"
-#include "DateWords.h"
+#include "cli/Answers.h"
+#include "cli/DateWords.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,8 @@ TEST(Answers, one_line_per_correlation_for_every_kind_of_line) {
         for (const int correlations : {1, 3}) {
             for (const bool round : {false, true}) {
                 const TAnswerOptions o = Options(format, correlations, round);
-                const std::size_t perAnswer = format == TFormat::Tsv ? 1 : std::size_t(correlations);
+                const std::size_t perAnswer =
+                    format == TFormat::Tsv ? 1 : std::size_t(correlations);
                 for (const bool longCounts : {false, true}) {
                     for (const std::string_view error :
                          {std::string_view("'x, \"y\"' is not a valid integer value"),
@@ -134,7 +135,8 @@ TEST(Answers, one_line_per_correlation_for_every_kind_of_line) {
                 EXPECT_EQ(Lines(answer), 2 * perAnswer);
                 if (format == TFormat::Csv) {
                     std::size_t at = 0;
-                    for (std::size_t end; (end = answer.find('\n', at)) != std::string::npos; at = end + 1)
+                    for (std::size_t end; (end = answer.find('\n', at)) != std::string::npos;
+                         at = end + 1)
                         EXPECT_EQ(CsvFields(answer.substr(at, end - at)), CsvFields(CsvHeader(o)));
                 }
                 if (format == TFormat::Json) {
@@ -148,11 +150,12 @@ TEST(Answers, one_line_per_correlation_for_every_kind_of_line) {
 TEST(Answers, json_carries_raw_values) {
     std::string answer;
     AppendDateAnswer(answer, {10, 28, 2011, erAD}, Options(TFormat::Json, 1, true));
-    EXPECT_EQ(answer,
-              "{\"date\": \"2011-10-28\", \"correlation\": 584283, \"long_count\": \"12.19.18.15.0\", "
-              "\"elapsed\": 1871580, \"remaining\": 420, \"elapsed_percent\": 99.97756, "
-              "\"remaining_percent\": 0.02244, \"harmonic\": null, \"tzolkin\": \"13 Ahau\", "
-              "\"haab\": \"8 Zac\", \"in_cycle\": true}\n");
+    EXPECT_EQ(
+        answer,
+        "{\"date\": \"2011-10-28\", \"correlation\": 584283, \"long_count\": \"12.19.18.15.0\", "
+        "\"elapsed\": 1871580, \"remaining\": 420, \"elapsed_percent\": 99.97756, "
+        "\"remaining_percent\": 0.02244, \"harmonic\": null, \"tzolkin\": \"13 Ahau\", "
+        "\"haab\": \"8 Zac\", \"in_cycle\": true}\n");
     std::string failed;
     AppendFailedAnswer(failed, "a \"quoted\" \\ text", false, Options(TFormat::Json, 1, false));
     EXPECT_EQ(failed, "{\"error\": \"a \\\"quoted\\\" \\\\ text\"}\n");
@@ -169,8 +172,7 @@ TEST(Answers, data_per_cents_are_the_exact_shares) {
         const char* remaining_percent;
     };
     const Case cases[] = {
-        {0, "0.00000%", "0.00000", "100.00000"},
-        {1, "0.00005%", "0.00005", "99.99995"},
+        {0, "0.00000%", "0.00000", "100.00000"},           {1, "0.00005%", "0.00005", "99.99995"},
         {1'867'342, "99.75117%", "99.75118", "0.24882"}, // 99.7511752...
         {1'871'978, "99.99883%", "99.99882", "0.00118"}, // 99.9988247...
         {1'872'000, "100.00000%", "100.00000", "0.00000"},

@@ -1,4 +1,4 @@
-#include "DateWords.h"
+#include "cli/DateWords.h"
 
 #include <gtest/gtest.h>
 

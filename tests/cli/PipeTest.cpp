@@ -146,8 +146,8 @@ TEST(Pipes, a_co_process_gets_each_answer_before_it_sends_the_next_line) {
 // a co-process reads two rows for every line it writes.
 TEST(Pipes, a_co_process_gets_a_row_per_correlation_for_every_line) {
     for (const char* format : {"csv", "json"}) {
-        Child child = Spawn({"--batch", "--format", format, "--correlation", "gmt",
-                             "--correlation", "program"});
+        Child child = Spawn(
+            {"--batch", "--format", format, "--correlation", "gmt", "--correlation", "program"});
         std::string received;
         std::size_t rows = 0;
         const std::size_t header = std::string_view(format) == "csv" ? 1 : 0;

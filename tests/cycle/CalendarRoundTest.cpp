@@ -3,9 +3,9 @@
 // 3 Kankin, and every day before it steps each count back by one. The standard library's
 // calendar gives the day count.
 
-#include "CalendarRound.h"
-#include "Cycle.h"
-#include "LongCount.h"
+#include "cycle/CalendarRound.h"
+#include "cycle/Cycle.h"
+#include "cycle/LongCount.h"
 
 #include "TypedDate.h"
 
@@ -21,7 +21,6 @@ namespace chr = std::chrono;
 namespace {
 
 constexpr std::int64_t Gmt = 584'283;
-
 
 std::int64_t Mod(std::int64_t a, std::int64_t n) {
     return ((a % n) + n) % n;
@@ -62,11 +61,17 @@ struct Example {
 
 // Published dates a reader can check in any Maya calendar reference.
 const Example Examples[] = {
-    {"end_of_the_gmt_cycle", chr::year{2012} / chr::December / 21, {13, 0, 0, 0, 0},
+    {"end_of_the_gmt_cycle",
+     chr::year{2012} / chr::December / 21,
+     {13, 0, 0, 0, 0},
      "4 Ahau 3 Kankin"},
-    {"start_of_the_gmt_cycle", chr::year{-3113} / chr::August / 11, {0, 0, 0, 0, 0},
+    {"start_of_the_gmt_cycle",
+     chr::year{-3113} / chr::August / 11,
+     {0, 0, 0, 0, 0},
      "4 Ahau 8 Cumku"},
-    {"accession_of_a_palenque_king", chr::year{683} / chr::August / 29, {9, 12, 11, 5, 18},
+    {"accession_of_a_palenque_king",
+     chr::year{683} / chr::August / 29,
+     {9, 12, 11, 5, 18},
      "6 Edznab 11 Yax"},
 };
 
@@ -77,7 +82,8 @@ TEST(CalendarRound, worked_examples) {
         EXPECT_EQ(r.Elapsed, ElapsedOf(e.gmtLongCount));
         EXPECT_EQ(CalendarRoundText(r.DayNumber), e.calendarRound);
         // And back: the Long Count's date under GMT.
-        const TCycleInput back = DateOfElapsed(ElapsedOf(e.gmtLongCount), CorrelationStartingOn(Gmt));
+        const TCycleInput back =
+            DateOfElapsed(ElapsedOf(e.gmtLongCount), CorrelationStartingOn(Gmt));
         const TCycleInput typed = AsTyped(e.date);
         EXPECT_TRUE(back.Month == typed.Month && back.Day == typed.Day && back.Year == typed.Year &&
                     back.Era == typed.Era);

@@ -1,7 +1,7 @@
 // Worked examples at the places where the calculation is easiest to get wrong.
 
-#include "Cycle.h"
-#include "ResultTexts.h"
+#include "cycle/Cycle.h"
+#include "cycle/ResultTexts.h"
 
 #include <gtest/gtest.h>
 

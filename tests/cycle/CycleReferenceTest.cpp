@@ -1,7 +1,7 @@
 // The calculation against the literal 32-bit formula, wherever that formula does not
 // overflow: widening to 64 bits must change no answer that 32 bits could give.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Every day of the cycle, checked against the standard library's own proleptic Gregorian
 // calendar and against the invariants that tie one day to the next.
 
-#include "Cycle.h"
-#include "LongCount.h"
+#include "cycle/Cycle.h"
+#include "cycle/LongCount.h"
 
 #include "TypedDate.h"
 
@@ -18,7 +18,6 @@ namespace chr = std::chrono;
 namespace {
 
 // sys_days counts from 1 January 1970, whose Julian Day Number is 2,440,588.
-
 
 TEST(CycleWalk, every_day_of_the_cycle_follows_the_day_before) {
     const chr::sys_days first = chr::year{-3114} / chr::June / 17;
@@ -99,8 +98,8 @@ TEST(GregorianDayNumber, is_the_standard_librarys_day_count_before_4801_BC_too) 
                                          static_cast<unsigned>(ymd.month()),
                                          static_cast<unsigned>(ymd.day())),
                       j)
-                << static_cast<int>(ymd.year()) << '-' << static_cast<unsigned>(ymd.month())
-                << '-' << static_cast<unsigned>(ymd.day());
+                << static_cast<int>(ymd.year()) << '-' << static_cast<unsigned>(ymd.month()) << '-'
+                << static_cast<unsigned>(ymd.day());
         }
     }
 }

@@ -4,8 +4,8 @@
 // Each oracle stores its result into a volatile float: the store is what rounds on the x87,
 // where a cast alone may leave the value in a wider register.
 
-#include "Percent.h"
-#include "Cycle.h"
+#include "cycle/Percent.h"
+#include "cycle/Cycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ResultTexts.h"
-#include "Cycle.h"
+#include "cycle/ResultTexts.h"
+#include "cycle/Cycle.h"
 
 #include <gtest/gtest.h>
 

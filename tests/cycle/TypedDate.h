@@ -3,7 +3,7 @@
 // A date of the standard library's proleptic Gregorian calendar, as the calculator's fields
 // hold it: month, day, a positive year and its era.
 
-#include "Cycle.h"
+#include "cycle/Cycle.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "HelpViewer.h"
+#include "platform/Application.h"
 #include "UiTestSupport.h"
+#include "platform/HelpViewer.h"
 
 #include <QPushButton>
 #include <QScreen>

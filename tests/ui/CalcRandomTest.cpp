@@ -2,12 +2,13 @@
 // seed. After each step: with Auto Calculate on, a change of the date since it was switched
 // on, and three integer texts, the result fields hold exactly what the core gives.
 
-#include "Calc.h"
-#include "Cycle.h"
-#include "IntegerText.h"
-#include "ResultTexts.h"
-#include "SpinEdit.h"
 #include "UiTestSupport.h"
+#include "cycle/Cycle.h"
+#include "cycle/ResultTexts.h"
+#include "platform/SpinEdit.h"
+#include "platform/rtl/IntegerText.h"
+#include "ui/Calc.h"
+#include "ui/EraList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,12 @@
-#include "Announcement.h"
-#include "Calc.h"
-#include "Cycle.h"
-#include "HelpViewer.h"
-#include "ResultTexts.h"
-#include "SpinEdit.h"
 #include "UiTestSupport.h"
+#include "cycle/Cycle.h"
+#include "cycle/ResultTexts.h"
+#include "platform/Announcement.h"
+#include "platform/HelpViewer.h"
+#include "platform/SpinEdit.h"
+#include "ui/Calc.h"
 
 #include <QAccessible>
-#include <QSignalSpy>
-#include <QTextBlock>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -19,6 +17,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -131,14 +131,30 @@ void CalcWindowTest::assistive_writes_obey_the_field_rules_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     // Each field starts at 6 15 2000 A.D.
-    QTest::newRow("a letter") << "Year" << "replace" << 0 << 4 << "20x0" << "2000";
-    QTest::newRow("too long") << "Month" << "replace" << 0 << 1 << "123456789" << "6";
-    QTest::newRow("insert past the length") << "Year" << "insert" << 4 << 4 << "12" << "2000";
-    QTest::newRow("a date digit") << "Year" << "replace" << 0 << 4 << "1990" << "1990";
-    QTest::newRow("insert") << "Year" << "insert" << 4 << 4 << "1" << "20001";
-    QTest::newRow("delete") << "Day" << "delete" << 0 << 1 << "" << "5";
-    QTest::newRow("read-only result") << "jMayan" << "replace" << 0 << 3 << "9.9" << "";
-    QTest::newRow("read-only, as a value") << "KinDays" << "value" << 0 << 0 << "1" << "";
+    QTest::newRow("a letter") << "Year"
+                              << "replace" << 0 << 4 << "20x0"
+                              << "2000";
+    QTest::newRow("too long") << "Month"
+                              << "replace" << 0 << 1 << "123456789"
+                              << "6";
+    QTest::newRow("insert past the length") << "Year"
+                                            << "insert" << 4 << 4 << "12"
+                                            << "2000";
+    QTest::newRow("a date digit") << "Year"
+                                  << "replace" << 0 << 4 << "1990"
+                                  << "1990";
+    QTest::newRow("insert") << "Year"
+                            << "insert" << 4 << 4 << "1"
+                            << "20001";
+    QTest::newRow("delete") << "Day"
+                            << "delete" << 0 << 1 << ""
+                            << "5";
+    QTest::newRow("read-only result") << "jMayan"
+                                      << "replace" << 0 << 3 << "9.9"
+                                      << "";
+    QTest::newRow("read-only, as a value") << "KinDays"
+                                           << "value" << 0 << 0 << "1"
+                                           << "";
 }
 
 void CalcWindowTest::assistive_writes_obey_the_field_rules() {
@@ -200,8 +216,9 @@ void CalcWindowTest::date_fields_are_spin_buttons_with_a_value() {
         QCOMPARE(a->valueInterface()->maximumValue(), QVariant(field->MaxValue()));
     }
     // The result fields stay texts.
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.window.findChild<QLineEdit*>("jMayan"))->role(),
-             QAccessible::EditableText);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(w.window.findChild<QLineEdit*>("jMayan"))->role(),
+        QAccessible::EditableText);
 
     QAccessibleInterface* month = QAccessible::queryAccessibleInterface(w.Month->Editor());
     month->valueInterface()->setCurrentValue(3);
@@ -460,10 +477,9 @@ void CalcWindowTest::results_join_the_tab_chain_while_a_screen_reader_listens() 
     QAccessible::setActive(true);
     const QStringList listening = TabStops(w);
     QAccessible::setActive(false);
-    QCOMPARE(listening,
-             (QStringList{"Month", "Day", "Year", "ADBC", "jMayan", "KinDays", "KinLeft",
-                          "Harmonic", "Tzolkin", "CalcBtn", "ACalc", "InterBtn", "ExitBtn",
-                          "HelpBtn"}));
+    QCOMPARE(listening, (QStringList{"Month", "Day", "Year", "ADBC", "jMayan", "KinDays", "KinLeft",
+                                     "Harmonic", "Tzolkin", "CalcBtn", "ACalc", "InterBtn",
+                                     "ExitBtn", "HelpBtn"}));
     QCOMPARE(TabStops(w), designed);
     // A window made while one listens starts with the results in the chain.
     QAccessible::setActive(true);
@@ -556,7 +572,8 @@ void CalcWindowTest::result_captions_are_the_tools_captions() {
         }
         const auto* l = w.window.findChild<QLabel*>(label);
         QVERIFY(l);
-        QCOMPARE(l->text(), QString::fromLatin1(info.Caption.data(), qsizetype(info.Caption.size())));
+        QCOMPARE(l->text(),
+                 QString::fromLatin1(info.Caption.data(), qsizetype(info.Caption.size())));
     }
 }
 
@@ -592,11 +609,11 @@ void CalcWindowTest::result_fields_are_named_for_screen_readers() {
     QCOMPARE(w.window.findChild<QLineEdit*>("jMayan")->toolTip(),
              QStringLiteral("[Baktun].[Katun].[Tun].[Uinal].[Kin]"));
     // A day count is read with its per cent, which has no tab stop of its own.
-    for (const auto& [count, percent] : {std::pair{"KinDays", "KinLbl1"},
-                                         std::pair{"KinLeft", "KinLbl2"}}) {
-        const QString described = QAccessible::queryAccessibleInterface(
-                                      w.window.findChild<QWidget*>(count))
-                                      ->text(QAccessible::Description);
+    for (const auto& [count, percent] :
+         {std::pair{"KinDays", "KinLbl1"}, std::pair{"KinLeft", "KinLbl2"}}) {
+        const QString described =
+            QAccessible::queryAccessibleInterface(w.window.findChild<QWidget*>(count))
+                ->text(QAccessible::Description);
         const auto* label = w.window.findChild<QLabel*>(percent);
         QVERIFY2(described.startsWith(label->accessibleDescription() + QLatin1Char(' ') +
                                       label->text() + QLatin1Char('.')),

@@ -3,11 +3,11 @@
 // fonts the windows were laid out for hidden (VUZOVAZU_DESIGN_FONTS_HIDDEN=1), where Qt falls
 // back to a wider face.
 
-#include "CaptionFit.h"
-#include "Calc.h"
-#include "Exit.h"
-#include "LongCount.h"
+#include "ui/CaptionFit.h"
 #include "UiTestSupport.h"
+#include "cycle/LongCount.h"
+#include "ui/Calc.h"
+#include "ui/Exit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,18 +1,16 @@
-#include "Calc.h"
-#include "DesktopOpener.h"
-#include "Exit.h"
-#include "URL.h"
 #include "UiTestSupport.h"
+#include "platform/DesktopOpener.h"
+#include "ui/Calc.h"
+#include "ui/Exit.h"
+#include "ui/URL.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace vuzovazu;
 
@@ -173,7 +171,8 @@ void ExitWindowTest::an_opener_that_ends_in_failure_is_reported_naming_the_targe
         QFile script(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
         script.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
-                     "exit " + QByteArray::number(exitCode) + "\n");
+                     "exit " +
+                     QByteArray::number(exitCode) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };

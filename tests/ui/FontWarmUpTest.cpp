@@ -1,7 +1,7 @@
 // The font configuration loaded beside the display connection: a thread only where there is
 // a processor to run it on, and never one left behind.
 
-#include "FontWarmUp.h"
+#include "app/FontWarmUp.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Prints the elapsed per cent the calculator window shows for 1 January 2000, for the
 // separator test to hold to the command-line tool's under the same locale.
 
-#include "Calc.h"
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
+#include "ui/Calc.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 #include "UiTestSupport.h"
 
 #include <QDialog>

@@ -2,11 +2,11 @@
 // for each kind of piece, then every text interface of both windows asked at every offset
 // for every kind, which must answer (Qt's own answer loops for ever at the end of a text).
 
-#include "TextPieces.h"
-#include "Application.h"
-#include "Calc.h"
-#include "HelpViewer.h"
+#include "platform/TextPieces.h"
 #include "UiTestSupport.h"
+#include "platform/Application.h"
+#include "platform/HelpViewer.h"
+#include "ui/Calc.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Application.h"
-#include "Cycle.h"
-#include "DesktopOpener.h"
-#include "ResultTexts.h"
+#include "cycle/Cycle.h"
+#include "cycle/ResultTexts.h"
+#include "platform/Application.h"
+#include "platform/DesktopOpener.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "URL.h"
-#include "DesktopOpener.h"
+#include "ui/URL.h"
 #include "UiTestSupport.h"
+#include "platform/DesktopOpener.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The window icon compiled in: every size a window manager asks for, drawn, and the same
 // picture as the icon installed for the desktop's menus.
 
-#include "WindowIcon.h"
+#include "app/WindowIcon.h"
 
 #include <QImage>
 #include <QtTest>
@@ -29,12 +29,12 @@ void WindowIconTest::every_size_is_there_and_drawn() {
 
 void WindowIconTest::the_pixels_are_those_of_the_installed_icon() {
     for (const TIconPixels& pixels : WindowIconPixels) {
-        const QString png = QStringLiteral(VUZOVAZU_ICON_DIR "/%1x%1/" VUZOVAZU_APP_ID ".png")
-                                .arg(pixels.Size);
+        const QString png =
+            QStringLiteral(VUZOVAZU_ICON_DIR "/%1x%1/" VUZOVAZU_APP_ID ".png").arg(pixels.Size);
         const QImage installed = QImage(png).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!installed.isNull(), qPrintable(png));
-        const QImage compiled(reinterpret_cast<const uchar*>(pixels.Argb), pixels.Size,
-                              pixels.Size, QImage::Format_ARGB32);
+        const QImage compiled(reinterpret_cast<const uchar*>(pixels.Argb), pixels.Size, pixels.Size,
+                              QImage::Format_ARGB32);
         QCOMPARE(compiled, installed);
     }
 }

@@ -4,11 +4,11 @@
 // the portable twins everywhere else and whenever VUZOVAZU_PORTABLE_KERNELS is set. Both
 // sets have the same functions; code calls them as kernels::Name.
 
-#include "Portable.h"
+#include "cli/batch/kernels/Portable.h"
 
 #if defined(__SSE2__) && !VUZOVAZU_PORTABLE_KERNELS
 #define VUZOVAZU_SSE2_KERNELS 1
-#include "Sse2.h"
+#include "cli/batch/kernels/Sse2.h"
 namespace vuzovazu {
 namespace kernels = sse2;
 } // namespace vuzovazu

@@ -4,7 +4,7 @@
 // numbers in one step. Only for compilers that target SSE2 (every x86-64, and 32-bit x86 with
 // -msse2); Kernels.h chooses between the two.
 
-#include "Portable.h"
+#include "cli/batch/kernels/Portable.h"
 
 #include <array>
 #include <cstdint>
@@ -76,9 +76,9 @@ inline std::array<std::uint64_t, 4> EightDigitsOfLanes(__m128i v) {
 inline bool KinAndPercentDigits(std::uint32_t elapsed, float elapsedPercent,
                                 std::uint32_t remaining, float remainingPercent,
                                 std::array<std::uint64_t, 4>& digits) {
-    const __m128d exact = _mm_mul_pd(_mm_cvtps_pd(_mm_setr_ps(elapsedPercent, remainingPercent,
-                                                              0.0f, 0.0f)),
-                                     _mm_set1_pd(UnitsPerPercent));
+    const __m128d exact =
+        _mm_mul_pd(_mm_cvtps_pd(_mm_setr_ps(elapsedPercent, remainingPercent, 0.0f, 0.0f)),
+                   _mm_set1_pd(UnitsPerPercent));
     // portable::PercentUnits for both: false for a NaN too.
     const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(exact, _mm_setzero_pd()),
                                        _mm_cmplt_pd(exact, _mm_set1_pd(UnitsBound)));
@@ -91,8 +91,8 @@ inline bool KinAndPercentDigits(std::uint32_t elapsed, float elapsedPercent,
     const __m128i roundUp = _mm_shuffle_epi32(
         _mm_castpd_si128(_mm_cmpge_pd(fraction, _mm_set1_pd(0.5))), _MM_SHUFFLE(3, 3, 2, 0));
     const __m128i units = _mm_sub_epi32(whole, roundUp); // all ones is -1
-    const __m128i counts = _mm_setr_epi32(static_cast<int>(elapsed), static_cast<int>(remaining),
-                                          0, 0);
+    const __m128i counts =
+        _mm_setr_epi32(static_cast<int>(elapsed), static_cast<int>(remaining), 0, 0);
     digits = EightDigitsOfLanes(_mm_unpacklo_epi32(counts, units));
     return true;
 }

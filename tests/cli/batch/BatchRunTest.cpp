@@ -1,8 +1,8 @@
 // A whole batch run, through the same reader the tool uses, in reads of every size: answers
 // and messages stay in input order.
 
-#include "BatchRun.h"
-#include "DateAnswer.h"
+#include "cli/batch/BatchRun.h"
+#include "cli/batch/DateAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST(BatchRun, names_carriage_returns_that_end_no_line) {
         EXPECT_EQ(run.err, "t: line 1: too long (more than 4096 bytes)" + hint + "\n");
     }
     // A carriage return that ends the line asks for no hint.
-    EXPECT_EQ(RunOver("1 x 2000\r\n", 1 << 16).err, "t: line 1: 'x' is not a valid integer value\n");
+    EXPECT_EQ(RunOver("1 x 2000\r\n", 1 << 16).err,
+              "t: line 1: 'x' is not a valid integer value\n");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "DateAnswer.h"
-#include "PlainDateReader.h"
+#include "cli/batch/DateAnswer.h"
+#include "cli/batch/PlainDateReader.h"
 
 #include <gtest/gtest.h>
 
@@ -106,20 +106,20 @@ TEST(ReadPlainDate, takes_the_common_lines_and_reads_them_as_their_words_read) {
         {"1 1 2000 a.d.", true},          // ... in any case
         {"1 1 2000 bC", true},
         {"1 1 2000 b.C.\r", true},
-        {"1 1 2000", true},               // no era
+        {"1 1 2000", true}, // no era
         {"1 1 2000\r", true},
-        {"1 1 1", true},                  // the shortest line
+        {"1 1 1", true}, // the shortest line
         {"1 1 12345678", true},
-        {"123456 1234567 1", true},       // no era, the year the sixteenth byte
-        {"1234567 1234567 1", false},     // ... and here the seventeenth
-        {"1 1 2000 A.D.x", false},        // more after the era
-        {"1 1 2000 A.D", false},          // half an era
+        {"123456 1234567 1", true},   // no era, the year the sixteenth byte
+        {"1234567 1234567 1", false}, // ... and here the seventeenth
+        {"1 1 2000 A.D.x", false},    // more after the era
+        {"1 1 2000 A.D", false},      // half an era
         {"1 1 2000 A", false},
-        {"1 1 2000 A\x0e", false},        // a byte that lowers to nothing the era has
+        {"1 1 2000 A\x0e", false}, // a byte that lowers to nothing the era has
         {"1 1 2000 A\x0eD\x0e", false},
         {"1 1 2000 CE", false},
         {"1 1 2000 ADX", false},
-        {"1 1 -5 A.D.", false},           // a sign
+        {"1 1 -5 A.D.", false}, // a sign
         {"1 1 +5", false},
         {"1 1", false},
         {"1 1 2000 A.D.\r\r", false},

@@ -1,9 +1,9 @@
 // The batch engine's calculation against the plain one: every day of the cycle, every way of
 // typing the days around its start, the 32-bit extremes and random input of any size.
 
-#include "FastCycle.h"
+#include "cli/batch/FastCycle.h"
 
-#include "LongCount.h"
+#include "cycle/LongCount.h"
 
 #include <gtest/gtest.h>
 

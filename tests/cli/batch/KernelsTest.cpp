@@ -1,11 +1,11 @@
 // The batch engine's kernels: the portable twins against the plainest statement of what they
 // do, and the SSE2 kernels, where the compiler has them, against the portable twins.
 
-#include "kernels/Kernels.h"
+#include "cli/batch/kernels/Kernels.h"
 
-#include "Cycle.h"
-#include "Percent.h"
-#include "ResultTexts.h"
+#include "cycle/Cycle.h"
+#include "cycle/Percent.h"
+#include "cycle/ResultTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <tuple>
 
 #if defined(__SSE2__)
-#include "kernels/Sse2.h"
+#include "cli/batch/kernels/Sse2.h"
 #endif
 
 using namespace vuzovazu;

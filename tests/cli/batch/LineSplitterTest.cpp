@@ -1,7 +1,7 @@
 // Lines come out the same however the stream is cut into reads, and a line too long is
 // reported without being kept.
 
-#include "LineSplitter.h"
+#include "cli/batch/LineSplitter.h"
 
 #include <gtest/gtest.h>
 

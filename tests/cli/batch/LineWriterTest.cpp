@@ -1,10 +1,10 @@
 // The batch engine's line writer against the plain formatter, which shares no code with it.
 
-#include "LineWriter.h"
+#include "cli/batch/LineWriter.h"
 
-#include "DateWords.h"
-#include "LongCount.h"
-#include "ResultTexts.h"
+#include "cli/DateWords.h"
+#include "cycle/LongCount.h"
+#include "cycle/ResultTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,8 @@ TEST(LineWriter, joins_the_plain_texts_off_the_common_case) {
         {"empty separator", day, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Written(c.result, c.separator, '|'), Joined(FormatResults(c.result, c.separator), '|'))
+        EXPECT_EQ(Written(c.result, c.separator, '|'),
+                  Joined(FormatResults(c.result, c.separator), '|'))
             << c.name;
 }
 

@@ -1,10 +1,10 @@
 // The batch engine's csv, json and side-by-side answers against the plain answers, which
 // share no writer with them.
 
-#include "ShapedAnswer.h"
+#include "cli/batch/ShapedAnswer.h"
 
-#include "DateWords.h"
-#include "LongCount.h"
+#include "cli/DateWords.h"
+#include "cycle/LongCount.h"
 
 #include <gtest/gtest.h>
 

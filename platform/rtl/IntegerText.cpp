@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "platform/rtl/IntegerText.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "UserLocale.h"
+#include "platform/rtl/UserLocale.h"
 
 #include <clocale>
 #include <langinfo.h>
