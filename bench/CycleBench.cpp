@@ -1,6 +1,5 @@
 #include "cli/batch/DateAnswer.h"
 #include "cli/batch/DateBlock.h"
-#include "cli/batch/FastCycle.h"
 #include "cli/batch/LineWriter.h"
 #include "cli/batch/PlainDateReader.h"
 #include "cycle/Cycle.h"
@@ -34,16 +33,6 @@ void BM_CalculateCycle(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CalculateCycle);
-
-void BM_FastCalculateCycle(benchmark::State& state) {
-    const auto dates = Dates(4096);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fast::CalculateCycle(dates[i++ & 4095]));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_FastCalculateCycle);
 
 // A date line as scripts write it: every spelling of the era the tool documents, and none.
 std::string DateLine(const TCycleInput& d, std::size_t spelling) {

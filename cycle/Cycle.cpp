@@ -3,6 +3,19 @@
 #include "cycle/FloorDivision.h"
 #include "cycle/Percent.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
+// The one calculation, for the window, the tool and its batch engine alike. Each step has a
+// short path for what people type (months 1 to 12, years of recorded history) and a general
+// one that gives every other 32-bit input its defined answer. The short paths take no branch
+// on the era, on whether a date lies in the cycle or on the sign of a count: in a batch of
+// random dates such a branch goes either way at random, and each misprediction costs more
+// than the arithmetic that replaces it. The tests hold every step to a plain reference over
+// every day of the cycle, every way of typing the days around its start, the 32-bit extremes
+// and random input.
+
 namespace vuzovazu {
 
 // Any 32-bit month, day and year keeps every intermediate below 2^44 in magnitude: the year's
@@ -11,17 +24,32 @@ static_assert(sizeof(std::int64_t) * 8 >= 44 + 1);
 
 namespace {
 
+// The month term of the day number, (367 (month - 2 - 12 a)) / 12, for months 1 to 12.
+constexpr std::array<std::int32_t, 12> MonthDays = [] {
+    std::array<std::int32_t, 12> days{};
+    for (std::int32_t month = 1; month <= 12; ++month) {
+        const std::int32_t a = (month - 14) / 12;
+        days[std::size_t(month - 1)] = (367 * (month - 2 - 12 * a)) / 12;
+    }
+    return days;
+}();
+
 // The day's place in the cycle, [0, CycleLength]. A day outside the cycle is moved by whole
 // cycles until it falls inside: one before the start lands in [0, CycleLength), one after the
 // end in (0, CycleLength].
 std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear,
                        const TCorrelation& correlation) {
-    const std::int64_t sinceStart = dayNumber - correlation.StartDay; // any 64-bit count
-    std::int64_t elapsed = sinceStart;
-    if (sinceStart < 0)
-        elapsed = FloorMod(sinceStart, CycleLength); // [0, CycleLength)
-    else if (sinceStart > CycleLength)
-        elapsed = FloorMod(sinceStart - 1, CycleLength) + 1; // (0, CycleLength]
+    const std::int64_t sinceStart = dayNumber - correlation.StartDay; // within +-2^43
+    std::int64_t elapsed;
+    if (sinceStart >= -CycleLength && sinceStart <= 2 * CycleLength) {
+        // Within a cycle of either end, where every date of history falls: one cycle added
+        // before the start, one taken away after the end.
+        elapsed = sinceStart + CycleLength * ((sinceStart < 0) - (sinceStart > CycleLength));
+    } else if (sinceStart < 0) {
+        elapsed = DayCountMod<CycleLength>(sinceStart); // [0, CycleLength)
+    } else {
+        elapsed = DayCountMod<CycleLength>(sinceStart - 1) + 1; // (0, CycleLength]
+    }
 
     // A day whole cycles before the start, typed in another year than the start's, counts
     // as the end of a cycle rather than its beginning. The start day itself is the one
@@ -34,58 +62,70 @@ std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear,
     return static_cast<std::int32_t>(elapsed);
 }
 
-// The largest of CycleLength / 2^k (k = 7 ... 0) that divides Elapsed: every divisor of the
-// series is tried, smallest first, and the last one that divides is kept.
+// The harmonic divisors are HarmonicBase times a power of two up to 2^7, so the largest that
+// divides Elapsed is HarmonicBase times the largest power of two in Elapsed / HarmonicBase:
+// a count of trailing zeros, capped at 7.
 void SetHarmonic(TCycleResult& r) {
-    if (r.Elapsed == 0)
-        return; // the start of the cycle has no harmonic
-    for (std::int32_t divisor = HarmonicBase; divisor <= CycleLength; divisor *= 2) {
-        if (r.Elapsed % divisor == 0) {
-            r.HarmonicDivisor = divisor;             // [14,625, 1,872,000]
-            r.HarmonicCount = r.Elapsed / divisor;   // [1, 128]
-            r.HarmonicParts = CycleLength / divisor; // [1, 128]
-        }
-    }
+    if (r.Elapsed == 0 || r.Elapsed % HarmonicBase != 0)
+        return; // the start of the cycle has no harmonic, nor has a day off the series
+    const auto multiple = static_cast<std::uint32_t>(r.Elapsed / HarmonicBase); // [1, 128]
+    const int doublings = std::min(std::countr_zero(multiple), 7);
+    r.HarmonicDivisor = HarmonicBase << doublings;     // [14,625, 1,872,000]
+    r.HarmonicCount = r.Elapsed / r.HarmonicDivisor;   // [1, 128]
+    r.HarmonicParts = CycleLength / r.HarmonicDivisor; // [1, 128]
 }
 
+// Katuns first, then the places within the katun: two short chains of divisions of small
+// unsigned numbers by constants side by side, instead of one long one.
 void SetLongCount(TCycleResult& r) {
     static_assert(PlaceValues[0] == 20 * PlaceValues[1] && PlaceValues[1] == 20 * PlaceValues[2] &&
                   PlaceValues[2] == 18 * PlaceValues[3] && PlaceValues[3] == 20 * PlaceValues[4]);
-    std::int32_t rest = r.Elapsed;    // [0, CycleLength]
-    r.Baktun = rest / PlaceValues[0]; // [0, 13]
-    rest %= PlaceValues[0];
-    r.Katun = rest / PlaceValues[1]; // [0, 19]
-    rest %= PlaceValues[1];
-    r.Tun = rest / PlaceValues[2]; // [0, 19]
-    rest %= PlaceValues[2];
-    r.Uinal = rest / PlaceValues[3]; // [0, 17]
-    r.Kin = rest % PlaceValues[3];   // [0, 19]
+    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed); // [0, CycleLength]
+    const std::uint32_t katuns = elapsed / PlaceValues[1];      // [0, 260]
+    const std::uint32_t inKatun = elapsed - katuns * PlaceValues[1];
+    const std::uint32_t uinals = inKatun / PlaceValues[3]; // [0, 360)
+    r.Baktun = static_cast<std::int32_t>(katuns / 20);     // [0, 13]
+    r.Katun = static_cast<std::int32_t>(katuns % 20);      // [0, 19]
+    r.Tun = static_cast<std::int32_t>(uinals / 18);        // [0, 19]
+    r.Uinal = static_cast<std::int32_t>(uinals % 18);      // [0, 17]
+    r.Kin = static_cast<std::int32_t>(inKatun % 20);       // [0, 19]
 }
 
 } // namespace
 
 std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-    // The formula of Fliegel and Van Flandern, which counts from March of 4801 B.C. Its
-    // divisions of years are floor divisions, so that the count is right before then too.
+    // The formula of Fliegel and Van Flandern, which counts from March of 4801 B.C.
+    // January and February count with the year before.
+    const auto monthIndex = static_cast<std::uint64_t>(month - 1);
+    if (monthIndex < 12) {
+        const std::int64_t shifted = year + 4800 - std::int64_t{monthIndex < 2};
+        if (shifted >= 0) {
+            // From March of 4801 B.C. on, every date of history: no quotient is of a
+            // negative number, so unsigned divisions and the month table give the same.
+            const auto y = static_cast<std::uint64_t>(shifted);
+            return static_cast<std::int64_t>(1461 * y / 4 - 3 * ((y + 100) / 100) / 4) +
+                   MonthDays[monthIndex] + day - 32075;
+        }
+        // Before then the divisions of years are floor divisions, so that the count is the
+        // proleptic Gregorian one there too.
+        const std::int64_t years = FloorDiv(1461 * shifted, 4); // days of whole years
+        // Leap days not taken: three in every four hundred years.
+        const std::int64_t centuries = FloorDiv(3 * FloorDiv(shifted + 100, 100), 4);
+        return years + MonthDays[monthIndex] - centuries + day - 32075;
+    }
     // A month outside 1 to 12 is read as the calculator has always read it, with every
     // division truncated toward zero: that reading is part of its answers.
     const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March on
     const std::int64_t months = (367 * (month - 2 - 12 * a)) / 12; // days since 1 March
-    if (month < 1 || month > 12) {
-        const std::int64_t years = (1461 * (year + 4800 + a)) / 4;
-        const std::int64_t centuries = (3 * ((year + 4900 + a) / 100)) / 4;
-        return years + months - centuries + day - 32075;
-    }
-    const std::int64_t years = FloorDiv(1461 * (year + 4800 + a), 4); // days of whole years
-    // Leap days not taken: three in every four hundred years.
-    const std::int64_t centuries = FloorDiv(3 * FloorDiv(year + 4900 + a, 100), 4);
+    const std::int64_t years = (1461 * (year + 4800 + a)) / 4;
+    const std::int64_t centuries = (3 * ((year + 4900 + a) / 100)) / 4;
     return years + months - centuries + day - 32075;
 }
 
 TTzolkinDay TzolkinDayOf(std::int64_t dayNumber) noexcept {
     const std::int64_t sinceOneImix = dayNumber - TzolkinBaseDay;
-    return {static_cast<std::int32_t>(FloorMod(sinceOneImix, 13)) + 1, // [1, 13]
-            static_cast<std::int32_t>(FloorMod(sinceOneImix, 20))};    // [0, 19]
+    return {static_cast<std::int32_t>(DayCountMod<13>(sinceOneImix)) + 1, // [1, 13]
+            static_cast<std::int32_t>(DayCountMod<20>(sinceOneImix))};    // [0, 19]
 }
 
 TCycleResult CalculateCycle(const TCycleInput& input, const TCorrelation& correlation) noexcept {
@@ -100,14 +140,15 @@ TCycleResult CalculateCycle(const TCycleInput& input, const TCorrelation& correl
 
     r.Elapsed = ElapsedOf(r.DayNumber, r.AstronomicalYear, correlation);
     r.Remaining = CycleLength - r.Elapsed;
-    r.ElapsedPercent = ElapsedPercentOf(r.Elapsed);
-    r.RemainingPercent = RemainingPercentOf(r.ElapsedPercent);
+    r.ElapsedPercent = ElapsedPercent(r.Elapsed);
+    r.RemainingPercent = RemainingPercent(r.ElapsedPercent);
     SetHarmonic(r);
     SetLongCount(r);
 
-    r.Range = r.DayNumber < correlation.StartDay                 ? crBeforeStart
-              : r.DayNumber > correlation.StartDay + CycleLength ? crAfterEnd
-                                                                 : crInCycle;
+    const std::int64_t start = correlation.StartDay;
+    static_assert(crBeforeStart == 1 && crAfterEnd == 2);
+    r.Range =
+        static_cast<TCycleRange>((r.DayNumber < start) + 2 * (r.DayNumber > start + CycleLength));
     return r;
 }
 

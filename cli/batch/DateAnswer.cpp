@@ -1,7 +1,7 @@
 #include "cli/batch/DateAnswer.h"
 
-#include "cli/batch/FastCycle.h"
 #include "cli/batch/PlainDateReader.h"
+#include "cycle/Cycle.h"
 
 #include <cstring>
 
@@ -42,7 +42,7 @@ char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSep
     TCycleInput input;
     if (ReadPlainDateAnywhere(line, input)) {
         error.clear();
-        return WriteDateAnswer(p, fast::CalculateCycle(input), decimalSeparator);
+        return WriteDateAnswer(p, CalculateCycle(input), decimalSeparator);
     }
     return AnswerRefusedDateLine(p, line, decimalSeparator, error);
 }

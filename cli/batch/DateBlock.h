@@ -6,9 +6,9 @@
 // long dependency chains of many lines; line by line, each line's chain would stand alone.
 
 #include "cli/batch/DateAnswer.h"
-#include "cli/batch/FastCycle.h"
 #include "cli/batch/PlainDateReader.h"
 #include "cli/batch/ShapedAnswer.h"
+#include "cycle/Cycle.h"
 
 #include <array>
 #include <cstddef>
@@ -54,7 +54,7 @@ public:
         alignas(TCycleResult) std::byte storage[Capacity * sizeof(TCycleResult)];
         const auto results = reinterpret_cast<TCycleResult*>(storage);
         for (std::size_t i = 0; i < size_; ++i)
-            ::new (static_cast<void*>(results + i)) TCycleResult(fast::CalculateCycle(inputs[i]));
+            ::new (static_cast<void*>(results + i)) TCycleResult(CalculateCycle(inputs[i]));
         // The digits of each line's numbers made in place too, for the same reason.
         alignas(TLineDigits) std::byte digitStorage[Capacity * sizeof(TLineDigits)];
         const auto digits = reinterpret_cast<TLineDigits*>(digitStorage);

@@ -2,9 +2,10 @@
 
 #include "cli/Answers.h"
 #include "cli/DateWords.h"
-#include "cli/batch/FastCycle.h"
 #include "cli/batch/kernels/Kernels.h"
 #include "cycle/CalendarRound.h"
+#include "cycle/Cycle.h"
+#include "cycle/FloorDivision.h"
 #include "cycle/LongCount.h"
 #include "cycle/Percent.h"
 #include "cycle/ResultTexts.h"
@@ -358,8 +359,7 @@ TRowSyntax RowSyntax(bool json, bool haab) {
 }
 
 char* WriteHaab(char* p, std::int64_t dayNumber) {
-    return WriteShort(p,
-                      HaabTexts[std::size_t(fast::LiftedFloorMod<365>(dayNumber - HaabBaseDay))]);
+    return WriteShort(p, HaabTexts[std::size_t(DayCountMod<365>(dayNumber - HaabBaseDay))]);
 }
 
 } // namespace

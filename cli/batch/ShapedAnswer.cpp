@@ -1,7 +1,7 @@
 #include "cli/batch/ShapedAnswer.h"
 
 #include "cli/batch/DateAnswer.h"
-#include "cli/batch/FastCycle.h"
+#include "cycle/Cycle.h"
 
 namespace vuzovazu {
 
@@ -32,7 +32,7 @@ void CalculateShapedParts(TShapedPart* parts, const TCycleInput& date, const TAn
     // Each result made where it is kept, not copied there (see TDateBlock::Answer).
     for (std::size_t i = 0; i < shape.Correlations.size(); ++i)
         ::new (static_cast<void*>(&parts[i].Result))
-            TCycleResult(fast::CalculateCycle(date, shape.Correlations[i]));
+            TCycleResult(CalculateCycle(date, shape.Correlations[i]));
 }
 
 void MakeShapedDigits(TShapedPart* parts, const TAnswerShape& shape) {

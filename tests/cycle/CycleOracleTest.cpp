@@ -1,7 +1,8 @@
-// The batch engine's calculation against the plain one: every day of the cycle, every way of
-// typing the days around its start, the 32-bit extremes and random input of any size.
+// The calculation against the plain one: every day of the cycle under two correlations, every
+// way of typing the days around its start, the 32-bit extremes and random input of any size.
 
-#include "cli/batch/FastCycle.h"
+#include "PlainCycle.h"
+#include "cycle/Cycle.h"
 
 #include "cycle/LongCount.h"
 
@@ -15,9 +16,9 @@ using namespace vuzovazu;
 
 namespace {
 
-void ExpectSame(const TCycleInput& in) {
-    const TCycleResult plain = CalculateCycle(in);
-    const TCycleResult fast = fast::CalculateCycle(in);
+void ExpectSame(const TCycleInput& in, const TCorrelation& correlation = ProgramCorrelation) {
+    const TCycleResult plain = plain::CalculateCycle(in, correlation);
+    const TCycleResult fast = CalculateCycle(in, correlation);
     SCOPED_TRACE(testing::Message() << in.Month << "/" << in.Day << "/" << in.Year
                                     << (in.Era == erBC ? " B.C." : " A.D."));
     ASSERT_EQ(fast.DayNumber, plain.DayNumber);
@@ -41,24 +42,27 @@ void ExpectSame(const TCycleInput& in) {
     ASSERT_EQ(fast.HarmonicParts, plain.HarmonicParts);
 }
 
-TEST(FastCycle, agrees_on_every_day_of_the_cycle) {
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed)
+TEST(CycleOracle, agrees_on_every_day_of_the_cycle) {
+    constexpr TCorrelation gmt{584'283, -3113};
+    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
         ASSERT_NO_FATAL_FAILURE(ExpectSame(DateOfElapsed(elapsed)));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(DateOfElapsed(elapsed), gmt));
+    }
 }
 
-TEST(FastCycle, the_per_cents_by_double_are_the_integer_steps_floats_for_every_count) {
+TEST(CycleOracle, the_per_cents_by_double_are_the_integer_steps_floats_for_every_count) {
     for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
         const float percent = ElapsedPercentOf(elapsed);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(fast::ElapsedPercent(elapsed)),
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(ElapsedPercent(elapsed)),
                   std::bit_cast<std::uint32_t>(percent))
             << "elapsed " << elapsed;
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(fast::RemainingPercent(percent)),
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(RemainingPercent(percent)),
                   std::bit_cast<std::uint32_t>(RemainingPercentOf(percent)))
             << "elapsed " << elapsed;
     }
 }
 
-TEST(FastCycle, agrees_around_the_start_in_every_typing) {
+TEST(CycleOracle, agrees_around_the_start_in_every_typing) {
     for (std::int32_t year = 3100; year <= 3130; ++year)
         for (std::int32_t month = -30; month <= 40; ++month)
             for (std::int32_t day = -40; day <= 60; ++day)
@@ -66,7 +70,7 @@ TEST(FastCycle, agrees_around_the_start_in_every_typing) {
                     ASSERT_NO_FATAL_FAILURE(ExpectSame({month, day, year, era}));
 }
 
-TEST(FastCycle, agrees_at_the_32_bit_extremes) {
+TEST(CycleOracle, agrees_at_the_32_bit_extremes) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     const std::int32_t values[] = {Min, Min + 1, -4801, -1, 0, 1, 12, 13, 4800, Max - 1, Max};
@@ -77,7 +81,7 @@ TEST(FastCycle, agrees_at_the_32_bit_extremes) {
                     ASSERT_NO_FATAL_FAILURE(ExpectSame({month, day, year, era}));
 }
 
-TEST(FastCycle, agrees_on_random_input_of_every_size) {
+TEST(CycleOracle, agrees_on_random_input_of_every_size) {
     std::mt19937 random(2455863);
     std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),
                                                     std::numeric_limits<std::int32_t>::max());
