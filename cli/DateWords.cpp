@@ -1,6 +1,7 @@
 #include "cli/DateWords.h"
 
 #include "cli/MessageText.h"
+#include "cycle/Gregorian.h"
 #include "cycle/ResultTexts.h"
 #include "platform/rtl/IntegerText.h"
 

@@ -1,10 +1,10 @@
 #include "cycle/Cycle.h"
 
 #include "cycle/FloorDivision.h"
+#include "cycle/Gregorian.h"
 #include "cycle/Percent.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 // The one calculation, for the window, the tool and its batch engine alike. Each step has a
@@ -23,16 +23,6 @@ namespace vuzovazu {
 static_assert(sizeof(std::int64_t) * 8 >= 44 + 1);
 
 namespace {
-
-// The month term of the day number, (367 (month - 2 - 12 a)) / 12, for months 1 to 12.
-constexpr std::array<std::int32_t, 12> MonthDays = [] {
-    std::array<std::int32_t, 12> days{};
-    for (std::int32_t month = 1; month <= 12; ++month) {
-        const std::int32_t a = (month - 14) / 12;
-        days[std::size_t(month - 1)] = (367 * (month - 2 - 12 * a)) / 12;
-    }
-    return days;
-}();
 
 // The day's place in the cycle, [0, CycleLength]. A day outside the cycle is moved by whole
 // cycles until it falls inside: one before the start lands in [0, CycleLength), one after the
@@ -92,35 +82,6 @@ void SetLongCount(TCycleResult& r) {
 }
 
 } // namespace
-
-std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-    // The formula of Fliegel and Van Flandern, which counts from March of 4801 B.C.
-    // January and February count with the year before.
-    const auto monthIndex = static_cast<std::uint64_t>(month - 1);
-    if (monthIndex < 12) {
-        const std::int64_t shifted = year + 4800 - std::int64_t{monthIndex < 2};
-        if (shifted >= 0) {
-            // From March of 4801 B.C. on, every date of history: no quotient is of a
-            // negative number, so unsigned divisions and the month table give the same.
-            const auto y = static_cast<std::uint64_t>(shifted);
-            return static_cast<std::int64_t>(1461 * y / 4 - 3 * ((y + 100) / 100) / 4) +
-                   MonthDays[monthIndex] + day - 32075;
-        }
-        // Before then the divisions of years are floor divisions, so that the count is the
-        // proleptic Gregorian one there too.
-        const std::int64_t years = FloorDiv(1461 * shifted, 4); // days of whole years
-        // Leap days not taken: three in every four hundred years.
-        const std::int64_t centuries = FloorDiv(3 * FloorDiv(shifted + 100, 100), 4);
-        return years + MonthDays[monthIndex] - centuries + day - 32075;
-    }
-    // A month outside 1 to 12 is read as the calculator has always read it, with every
-    // division truncated toward zero: that reading is part of its answers.
-    const std::int64_t a = (month - 14) / 12; // -1 for January and February, 0 for March on
-    const std::int64_t months = (367 * (month - 2 - 12 * a)) / 12; // days since 1 March
-    const std::int64_t years = (1461 * (year + 4800 + a)) / 4;
-    const std::int64_t centuries = (3 * ((year + 4900 + a) / 100)) / 4;
-    return years + months - centuries + day - 32075;
-}
 
 TTzolkinDay TzolkinDayOf(std::int64_t dayNumber) noexcept {
     const std::int64_t sinceOneImix = dayNumber - TzolkinBaseDay;

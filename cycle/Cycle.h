@@ -88,9 +88,4 @@ struct TTzolkinDay {
 };
 TTzolkinDay TzolkinDayOf(std::int64_t dayNumber) noexcept;
 
-// Proleptic Gregorian date to Julian Day Number (Fliegel and Van Flandern), for an
-// astronomical year. Month and day are taken as they are and carry into neighbouring
-// months and years.
-std::int64_t GregorianDayNumber(std::int64_t year, std::int64_t month, std::int64_t day) noexcept;
-
 } // namespace vuzovazu

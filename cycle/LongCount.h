@@ -3,6 +3,7 @@
 // The other direction: from a place in the Great Cycle back to the calendar date.
 
 #include "cycle/Cycle.h"
+#include "cycle/Gregorian.h"
 
 #include <cstdint>
 
@@ -22,16 +23,6 @@ constexpr std::int32_t ElapsedOf(const TLongCount& c) {
     return c.Baktun * PlaceValues[0] + c.Katun * PlaceValues[1] + c.Tun * PlaceValues[2] +
            c.Uinal * PlaceValues[3] + c.Kin * PlaceValues[4];
 }
-
-struct TCivilDate {
-    std::int64_t Year = 0;  // astronomical: 1 B.C. is 0
-    std::int32_t Month = 1; // [1, 12]
-    std::int32_t Day = 1;   // [1, 31]
-};
-
-// Julian Day Number to the proleptic Gregorian date; the inverse of GregorianDayNumber for
-// dates with month and day in their ranges.
-TCivilDate GregorianDate(std::int64_t dayNumber) noexcept;
 
 // The date `elapsed` days after the start of the cycle, as the calculator reads it back: month,
 // day, a positive year and its era. CalculateCycle of it, under the same correlation, gives

@@ -6,6 +6,7 @@
 #include "cycle/CalendarRound.h"
 #include "cycle/Cycle.h"
 #include "cycle/FloorDivision.h"
+#include "cycle/Gregorian.h"
 #include "cycle/LongCount.h"
 #include "cycle/Percent.h"
 #include "cycle/ResultTexts.h"

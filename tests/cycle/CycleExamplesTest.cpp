@@ -1,6 +1,7 @@
 // Worked examples at the places where the calculation is easiest to get wrong.
 
 #include "cycle/Cycle.h"
+#include "cycle/Gregorian.h"
 #include "cycle/ResultTexts.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // calendar and against the invariants that tie one day to the next.
 
 #include "cycle/Cycle.h"
+#include "cycle/Gregorian.h"
 #include "cycle/LongCount.h"
 
 #include "TypedDate.h"
