@@ -67,18 +67,20 @@ void SetHarmonic(TCycleResult& r) {
 
 // Katuns first, then the places within the katun: two short chains of divisions of small
 // unsigned numbers by constants side by side, instead of one long one.
-void SetLongCount(TCycleResult& r) {
+TLongCount LongCountOf(std::int32_t days) {
     static_assert(PlaceValues[0] == 20 * PlaceValues[1] && PlaceValues[1] == 20 * PlaceValues[2] &&
                   PlaceValues[2] == 18 * PlaceValues[3] && PlaceValues[3] == 20 * PlaceValues[4]);
-    const auto elapsed = static_cast<std::uint32_t>(r.Elapsed); // [0, CycleLength]
-    const std::uint32_t katuns = elapsed / PlaceValues[1];      // [0, 260]
+    const auto elapsed = static_cast<std::uint32_t>(days); // [0, CycleLength]
+    const std::uint32_t katuns = elapsed / PlaceValues[1]; // [0, 260]
     const std::uint32_t inKatun = elapsed - katuns * PlaceValues[1];
     const std::uint32_t uinals = inKatun / PlaceValues[3]; // [0, 360)
-    r.Baktun = static_cast<std::int32_t>(katuns / 20);     // [0, 13]
-    r.Katun = static_cast<std::int32_t>(katuns % 20);      // [0, 19]
-    r.Tun = static_cast<std::int32_t>(uinals / 18);        // [0, 19]
-    r.Uinal = static_cast<std::int32_t>(uinals % 18);      // [0, 17]
-    r.Kin = static_cast<std::int32_t>(inKatun % 20);       // [0, 19]
+    TLongCount c;
+    c.Baktun = static_cast<std::int32_t>(katuns / 20); // [0, 13]
+    c.Katun = static_cast<std::int32_t>(katuns % 20);  // [0, 19]
+    c.Tun = static_cast<std::int32_t>(uinals / 18);    // [0, 19]
+    c.Uinal = static_cast<std::int32_t>(uinals % 18);  // [0, 17]
+    c.Kin = static_cast<std::int32_t>(inKatun % 20);   // [0, 19]
+    return c;
 }
 
 } // namespace
@@ -104,7 +106,7 @@ TCycleResult CalculateCycle(const TCycleInput& input, const TCorrelation& correl
     r.ElapsedPercent = ElapsedPercent(r.Elapsed);
     r.RemainingPercent = RemainingPercent(r.ElapsedPercent);
     SetHarmonic(r);
-    SetLongCount(r);
+    r.LongCount = LongCountOf(r.Elapsed);
 
     const std::int64_t start = correlation.StartDay;
     static_assert(crBeforeStart == 1 && crAfterEnd == 2);

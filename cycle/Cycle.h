@@ -36,6 +36,15 @@ struct TCycleInput {
 
 enum TCycleRange : std::uint8_t { crInCycle, crBeforeStart, crAfterEnd };
 
+// The five places of a Long Count, baktun first.
+struct TLongCount {
+    std::int32_t Baktun = 0; // [0, 13]
+    std::int32_t Katun = 0;  // [0, 19]
+    std::int32_t Tun = 0;    // [0, 19]
+    std::int32_t Uinal = 0;  // [0, 17]
+    std::int32_t Kin = 0;    // [0, 19]
+};
+
 struct TCycleResult {
     // Both widened to 64 bits: any 32-bit month, day or year must give a defined answer.
     std::int64_t DayNumber = 0;        // Julian Day Number of the date
@@ -45,11 +54,7 @@ struct TCycleResult {
     std::int32_t Elapsed = 0;   // [0, CycleLength]
     std::int32_t Remaining = 0; // CycleLength - Elapsed
 
-    std::int32_t Baktun = 0; // [0, 13]
-    std::int32_t Katun = 0;  // [0, 19]
-    std::int32_t Tun = 0;    // [0, 19]
-    std::int32_t Uinal = 0;  // [0, 17]
-    std::int32_t Kin = 0;    // [0, 19]
+    TLongCount LongCount; // of Elapsed
 
     std::int32_t TzolkinNumber = 1; // [1, 13]
     std::int32_t DayNameIndex = 0;  // [0, 19], into DayName

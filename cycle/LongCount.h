@@ -9,14 +9,6 @@
 
 namespace vuzovazu {
 
-struct TLongCount {
-    std::int32_t Baktun = 0; // [0, 13]
-    std::int32_t Katun = 0;  // [0, 19]
-    std::int32_t Tun = 0;    // [0, 19]
-    std::int32_t Uinal = 0;  // [0, 17]
-    std::int32_t Kin = 0;    // [0, 19]
-};
-
 // Days from the start of the cycle; digits in their ranges give [0, CycleLength] for
 // 0.0.0.0.0 ... 13.0.0.0.0.
 constexpr std::int32_t ElapsedOf(const TLongCount& c) {

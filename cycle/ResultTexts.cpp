@@ -17,8 +17,9 @@ std::string KinText(std::int64_t count) {
 }
 
 std::string LongCountText(const TCycleResult& r) {
-    return std::to_string(r.Baktun) + "." + std::to_string(r.Katun) + "." + std::to_string(r.Tun) +
-           "." + std::to_string(r.Uinal) + "." + std::to_string(r.Kin);
+    const TLongCount& c = r.LongCount;
+    return std::to_string(c.Baktun) + "." + std::to_string(c.Katun) + "." + std::to_string(c.Tun) +
+           "." + std::to_string(c.Uinal) + "." + std::to_string(c.Kin);
 }
 
 std::string HarmonicText(const TCycleResult& r) {

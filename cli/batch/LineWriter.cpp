@@ -124,9 +124,10 @@ char* WriteDigitPair(char* p, std::int32_t a, std::int32_t b) {
 }
 
 char* WriteLongCount(char* p, const TCycleResult& r) {
-    p = WriteDigitPair(p, r.Baktun, r.Katun);
-    p = WriteDigitPair(p, r.Tun, r.Uinal);
-    return WriteDigitPair(p, r.Kin, 0) - 3; // "k.0." without its last digit and dots
+    const TLongCount& c = r.LongCount;
+    p = WriteDigitPair(p, c.Baktun, c.Katun);
+    p = WriteDigitPair(p, c.Tun, c.Uinal);
+    return WriteDigitPair(p, c.Kin, 0) - 3; // "k.0." without its last digit and dots
 }
 
 // value < 1000, without leading zeros
@@ -192,8 +193,8 @@ bool WritableHere(const TCycleResult& r) {
     static_assert(kinBound > CycleLength && kinBound < 10'000'000);
     static_assert(std::has_single_bit(unsigned(SmallDigits)));
     const bool counts = (u(r.Elapsed) | u(r.Remaining) | u(r.HarmonicDivisor)) < kinBound;
-    const bool digits =
-        (u(r.Baktun) | u(r.Katun) | u(r.Tun) | u(r.Uinal) | u(r.Kin)) < u(SmallDigits);
+    const bool digits = (u(r.LongCount.Baktun) | u(r.LongCount.Katun) | u(r.LongCount.Tun) |
+                         u(r.LongCount.Uinal) | u(r.LongCount.Kin)) < u(SmallDigits);
     const bool fraction = (u(r.HarmonicCount) | u(r.HarmonicParts)) < 512; // up to three digits
     const bool tzolkin =
         u(r.TzolkinNumber - 1) < u(TzolkinNumbers) && u(r.DayNameIndex) < u(DayNames);

@@ -76,10 +76,11 @@ TEST(LongCount, is_the_exact_inverse_of_the_calculation_over_the_whole_cycle) {
         const TCycleResult forward = CalculateCycle(date);
         ASSERT_EQ(forward.Range, crInCycle) << elapsed;
         ASSERT_EQ(forward.Elapsed, elapsed);
-        const std::string text = std::to_string(forward.Baktun) + "." +
-                                 std::to_string(forward.Katun) + "." + std::to_string(forward.Tun) +
-                                 "." + std::to_string(forward.Uinal) + "." +
-                                 std::to_string(forward.Kin);
+        const std::string text = std::to_string(forward.LongCount.Baktun) + "." +
+                                 std::to_string(forward.LongCount.Katun) + "." +
+                                 std::to_string(forward.LongCount.Tun) + "." +
+                                 std::to_string(forward.LongCount.Uinal) + "." +
+                                 std::to_string(forward.LongCount.Kin);
         std::string error;
         const auto parsed = ParseLongCount(text, error);
         ASSERT_TRUE(parsed) << text << ": " << error;

@@ -36,11 +36,11 @@ TEST(CalendarRound, every_day_of_the_gmt_cycle_as_the_day_count_defines_it) {
         ASSERT_EQ(r.DayNumber, day.time_since_epoch().count() + UnixEpochDayNumber);
         ASSERT_EQ(r.Range, crInCycle) << before;
         ASSERT_EQ(r.Elapsed, elapsed);
-        ASSERT_EQ(r.Baktun, elapsed / 144000);
-        ASSERT_EQ(r.Katun, elapsed / 7200 % 20);
-        ASSERT_EQ(r.Tun, elapsed / 360 % 20);
-        ASSERT_EQ(r.Uinal, elapsed / 20 % 18);
-        ASSERT_EQ(r.Kin, elapsed % 20);
+        ASSERT_EQ(r.LongCount.Baktun, elapsed / 144000);
+        ASSERT_EQ(r.LongCount.Katun, elapsed / 7200 % 20);
+        ASSERT_EQ(r.LongCount.Tun, elapsed / 360 % 20);
+        ASSERT_EQ(r.LongCount.Uinal, elapsed / 20 % 18);
+        ASSERT_EQ(r.LongCount.Kin, elapsed % 20);
         // 4 Ahau: number 4, name 19, on the last day.
         ASSERT_EQ(r.TzolkinNumber, Mod(3 - before, 13) + 1);
         ASSERT_EQ(r.DayNameIndex, Mod(19 - before, 20));

@@ -55,9 +55,10 @@ TEST_P(WorkedExample, gives_the_published_day_number_and_cycle_position) {
     EXPECT_EQ(r.Range, e.range);
     EXPECT_EQ(r.Elapsed, e.elapsed);
     EXPECT_EQ(r.Remaining, CycleLength - e.elapsed);
-    const std::string longCount = std::to_string(r.Baktun) + "." + std::to_string(r.Katun) + "." +
-                                  std::to_string(r.Tun) + "." + std::to_string(r.Uinal) + "." +
-                                  std::to_string(r.Kin);
+    const std::string longCount =
+        std::to_string(r.LongCount.Baktun) + "." + std::to_string(r.LongCount.Katun) + "." +
+        std::to_string(r.LongCount.Tun) + "." + std::to_string(r.LongCount.Uinal) + "." +
+        std::to_string(r.LongCount.Kin);
     EXPECT_EQ(longCount, e.longCount);
     EXPECT_EQ(r.TzolkinNumber, e.tzolkinNumber);
     EXPECT_EQ(r.DayNameIndex, e.dayNameIndex);

@@ -26,11 +26,11 @@ void ExpectSame(const TCycleInput& in, const TCorrelation& correlation = Program
     ASSERT_EQ(fast.Range, plain.Range);
     ASSERT_EQ(fast.Elapsed, plain.Elapsed);
     ASSERT_EQ(fast.Remaining, plain.Remaining);
-    ASSERT_EQ(fast.Baktun, plain.Baktun);
-    ASSERT_EQ(fast.Katun, plain.Katun);
-    ASSERT_EQ(fast.Tun, plain.Tun);
-    ASSERT_EQ(fast.Uinal, plain.Uinal);
-    ASSERT_EQ(fast.Kin, plain.Kin);
+    ASSERT_EQ(fast.LongCount.Baktun, plain.LongCount.Baktun);
+    ASSERT_EQ(fast.LongCount.Katun, plain.LongCount.Katun);
+    ASSERT_EQ(fast.LongCount.Tun, plain.LongCount.Tun);
+    ASSERT_EQ(fast.LongCount.Uinal, plain.LongCount.Uinal);
+    ASSERT_EQ(fast.LongCount.Kin, plain.LongCount.Kin);
     ASSERT_EQ(fast.TzolkinNumber, plain.TzolkinNumber);
     ASSERT_EQ(fast.DayNameIndex, plain.DayNameIndex);
     ASSERT_EQ(std::bit_cast<std::uint32_t>(fast.ElapsedPercent),

@@ -98,11 +98,11 @@ void ExpectSame(const TCycleInput& in) {
     ASSERT_EQ(r.TzolkinNumber, ref->tzolkin);
     ASSERT_EQ(r.DayNameIndex, ref->dayName);
     ASSERT_EQ(r.Range, ref->range);
-    ASSERT_EQ(r.Baktun, ref->baktun);
-    ASSERT_EQ(r.Katun, ref->katun);
-    ASSERT_EQ(r.Tun, ref->tun);
-    ASSERT_EQ(r.Uinal, ref->uinal);
-    ASSERT_EQ(r.Kin, ref->kin);
+    ASSERT_EQ(r.LongCount.Baktun, ref->baktun);
+    ASSERT_EQ(r.LongCount.Katun, ref->katun);
+    ASSERT_EQ(r.LongCount.Tun, ref->tun);
+    ASSERT_EQ(r.LongCount.Uinal, ref->uinal);
+    ASSERT_EQ(r.LongCount.Kin, ref->kin);
 }
 
 TEST(LiteralFormula, agrees_on_every_field_the_window_can_send) {

@@ -35,17 +35,18 @@ TEST(CycleWalk, every_day_of_the_cycle_follows_the_day_before) {
         ASSERT_EQ(r.Range, crInCycle);
         ASSERT_EQ(r.Elapsed, days);
         ASSERT_EQ(r.Remaining, CycleLength - days);
+        const TLongCount& c = r.LongCount;
         const std::int32_t recombined =
-            r.Baktun * 144000 + r.Katun * 7200 + r.Tun * 360 + r.Uinal * 20 + r.Kin;
+            c.Baktun * 144000 + c.Katun * 7200 + c.Tun * 360 + c.Uinal * 20 + c.Kin;
         ASSERT_EQ(recombined, r.Elapsed);
-        ASSERT_EQ(ElapsedOf({r.Baktun, r.Katun, r.Tun, r.Uinal, r.Kin}), r.Elapsed);
+        ASSERT_EQ(ElapsedOf(c), r.Elapsed);
         // And back: the Long Count's day is the date the walk is on.
         const TCycleInput back = DateOfElapsed(days);
         const TCycleInput typed = AsTyped(chr::year_month_day{d});
         ASSERT_TRUE(back.Month == typed.Month && back.Day == typed.Day && back.Year == typed.Year &&
                     back.Era == typed.Era)
             << "on day " << days << " of the cycle";
-        ASSERT_TRUE(r.Katun < 20 && r.Tun < 20 && r.Uinal < 18 && r.Kin < 20);
+        ASSERT_TRUE(c.Katun < 20 && c.Tun < 20 && c.Uinal < 18 && c.Kin < 20);
         if (days > 0) {
             ASSERT_EQ(r.TzolkinNumber, previous.TzolkinNumber % 13 + 1);
             ASSERT_EQ(r.DayNameIndex, (previous.DayNameIndex + 1) % 20);

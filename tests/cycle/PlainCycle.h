@@ -53,14 +53,14 @@ inline TCycleResult CalculateCycle(const TCycleInput& input,
         }
     }
     std::int32_t rest = r.Elapsed;
-    r.Baktun = rest / PlaceValues[0];
+    r.LongCount.Baktun = rest / PlaceValues[0];
     rest %= PlaceValues[0];
-    r.Katun = rest / PlaceValues[1];
+    r.LongCount.Katun = rest / PlaceValues[1];
     rest %= PlaceValues[1];
-    r.Tun = rest / PlaceValues[2];
+    r.LongCount.Tun = rest / PlaceValues[2];
     rest %= PlaceValues[2];
-    r.Uinal = rest / PlaceValues[3];
-    r.Kin = rest % PlaceValues[3];
+    r.LongCount.Uinal = rest / PlaceValues[3];
+    r.LongCount.Kin = rest % PlaceValues[3];
 
     r.Range = r.DayNumber < correlation.StartDay                 ? crBeforeStart
               : r.DayNumber > correlation.StartDay + CycleLength ? crAfterEnd

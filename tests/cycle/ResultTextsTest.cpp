@@ -57,11 +57,11 @@ TEST(ResultTexts, second_day_and_a_harmonic_of_three_parts) {
 // and name index; the text is still each number as it is and a name from the list.
 TEST(ResultTexts, digits_no_calculation_gives_are_written_as_they_stand) {
     TCycleResult r = AtElapsed(1);
-    r.Katun = 32;
+    r.LongCount.Katun = 32;
     EXPECT_EQ(FormatResults(r).GreatCycle, "0.32.0.0.1");
-    r.Katun = 31;
+    r.LongCount.Katun = 31;
     EXPECT_EQ(FormatResults(r).GreatCycle, "0.31.0.0.1");
-    r.Kin = -1;
+    r.LongCount.Kin = -1;
     EXPECT_EQ(FormatResults(r).GreatCycle, "0.31.0.0.-1");
     r = AtElapsed(1);
     r.TzolkinNumber = 14;

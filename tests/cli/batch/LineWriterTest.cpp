@@ -46,7 +46,7 @@ TEST(LineWriter, joins_the_plain_texts_off_the_common_case) {
     TCycleResult largeCount = day;
     largeCount.Elapsed = 12'345'678;
     TCycleResult largeDigit = day;
-    largeDigit.Katun = 32;
+    largeDigit.LongCount.Katun = 32;
     TCycleResult oddTzolkin = day;
     oddTzolkin.TzolkinNumber = 0;
     TCycleResult oddName = day;
