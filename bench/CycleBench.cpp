@@ -1,9 +1,10 @@
+#include "cli/Correlations.h"
 #include "cli/batch/DateAnswer.h"
 #include "cli/batch/DateBlock.h"
-#include "cli/batch/LineWriter.h"
 #include "cli/batch/PlainDateReader.h"
 #include "cycle/Cycle.h"
 #include "cycle/ResultTexts.h"
+#include "cycle/TextWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,12 +55,12 @@ void BM_FormatResults(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatResults);
 
-// The seven texts as the batch tool writes them, into one buffer.
+// The seven texts joined, into one buffer, as the tsv answers write them.
 void BM_WriteResultLine(benchmark::State& state) {
     std::vector<TCycleResult> results;
     for (const auto& d : Dates(4096))
         results.push_back(CalculateCycle(d));
-    char line[AnswerRoom + 2];
+    char line[MaxResultLineLength + 2 + ResultWriteSlack];
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(WriteResultLine(line, results[i++ & 4095], ".", '\t'));
@@ -88,7 +89,30 @@ void BM_BatchLine(benchmark::State& state) {
 BENCHMARK(BM_BatchLine);
 
 // The same work as the tool does it: the lines where they lie in what was read, with room to
-// read past the last, answered a block at a time.
+// read past the last, answered a block at a time; in the default answer and with each option
+// that changes it.
+TAnswerOptions BlockOptions(std::int64_t which) {
+    TAnswerOptions options;
+    options.Format = TFormat::Tsv;
+    std::string error;
+    switch (which) {
+    case 1:
+        options.Format = TFormat::Csv;
+        break;
+    case 2:
+        options.Format = TFormat::Json;
+        break;
+    case 3:
+        options.CalendarRound = true;
+        break;
+    case 4:
+        options.Correlations = {*ParseCorrelation("program", error),
+                                *ParseCorrelation("gmt", error)};
+        break;
+    }
+    return options;
+}
+
 void BM_DateBlock(benchmark::State& state) {
     std::string input;
     std::vector<std::string_view> lines;
@@ -98,7 +122,8 @@ void BM_DateBlock(benchmark::State& state) {
     input.append(LineReadAhead, '\0');
     for (std::size_t at = 0, end; (end = input.find('\n', at)) != std::string::npos; at = end + 1)
         lines.emplace_back(input.data() + at, end - at);
-    std::vector<char> out(TDateBlock::MaxAnswersLength + 2 * TDateBlock::Capacity);
+    const TBatchAnswers answers(BlockOptions(state.range(0)), false);
+    std::vector<char> out(TDateBlock::Capacity * answers.Room());
     std::string error;
     TDateBlock block;
     std::size_t i = 0;
@@ -106,11 +131,11 @@ void BM_DateBlock(benchmark::State& state) {
         for (std::size_t n = 0; n < TDateBlock::Capacity; ++n)
             block.Add(lines[i++ & 4095]);
         benchmark::DoNotOptimize(
-            block.Answer(out.data(), ".", error, [](std::size_t, const std::string&) {}));
+            block.Answer(out.data(), answers, error, [](std::size_t, const std::string&) {}));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * TDateBlock::Capacity));
 }
-BENCHMARK(BM_DateBlock);
+BENCHMARK(BM_DateBlock)->ArgName("default_csv_json_round_two")->DenseRange(0, 4);
 
 } // namespace

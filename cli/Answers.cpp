@@ -1,9 +1,9 @@
 #include "cli/Answers.h"
 
+#include "cli/AnswerRows.h"
 #include "cli/DateWords.h"
 #include "cycle/CalendarRound.h"
 #include "cycle/LongCount.h"
-#include "cycle/Percent.h"
 #include "cycle/ResultTexts.h"
 
 #include <cstdio>
@@ -52,29 +52,6 @@ void AppendTextCalendarRound(std::string& out, std::int64_t dayNumber) {
     AppendCaptioned(out, "Calendar Round:", CalendarRoundText(dayNumber));
 }
 
-void AppendTsvResults(std::string& out, const TCycleResult& r, const TAnswerOptions& o) {
-    const TResultTexts texts = FormatResults(r, o.DecimalSeparator);
-    for (const TResultFieldInfo& field : ResultFields) {
-        if (field.Field != rfGreatCycle)
-            out += '\t';
-        out += texts.*field.Text;
-    }
-}
-
-void AppendTsvCalendarRound(std::string& out, std::int64_t dayNumber) {
-    out += '\t';
-    out += HaabText(HaabDateOf(dayNumber));
-    out += '\t';
-    out += CalendarRoundText(dayNumber);
-}
-
-// The raw values of one result, each already in the syntax of its format: null or empty
-// where the value does not exist.
-struct TRawRow {
-    std::string Date, Correlation, LongCount, Elapsed, Remaining, ElapsedPercent, RemainingPercent,
-        Harmonic, Tzolkin, Haab, InCycle;
-};
-
 std::string Quote(std::string_view text, TFormat format) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -101,73 +78,9 @@ std::string RawText(std::string_view text, TFormat format) {
     return Quote(text, format);
 }
 
-// A share in units of 10^-5 per cent, as "12.34567".
-std::string ShareText(std::uint32_t units) {
-    const std::string fraction = std::to_string(units % 100'000);
-    return std::to_string(units / 100'000) + '.' + std::string(5 - fraction.size(), '0') + fraction;
-}
-
-TRawRow RawRowOf(const TCycleResult& r, const TCorrelation& correlation, const TAnswerOptions& o) {
-    const TFormat f = o.Format;
-    const std::string none = f == TFormat::Json ? "null" : "";
-    TRawRow row;
-    row.Date = RawText(IsoDateText(r.DayNumber), f);
-    row.Correlation = std::to_string(correlation.StartDay);
-    const bool in = r.Range == crInCycle;
-    row.InCycle = in ? "true" : "false";
-    row.LongCount = in ? RawText(FormatResults(r).GreatCycle, f) : none;
-    row.Elapsed = in ? std::to_string(r.Elapsed) : none;
-    row.Remaining = in ? std::to_string(r.Remaining) : none;
-    const std::uint32_t share = in ? ElapsedShareUnits(r.Elapsed) : 0;
-    row.ElapsedPercent = in ? ShareText(share) : none;
-    row.RemainingPercent = in ? ShareText(WholeCycleUnits - share) : none;
-    row.Harmonic =
-        in && r.HarmonicDivisor != 0
-            ? RawText(std::to_string(r.HarmonicCount) + "/" + std::to_string(r.HarmonicParts), f)
-            : none;
-    row.Tzolkin = RawText(TzolkinNameText(TzolkinDayOf(r.DayNumber)), f);
-    if (o.CalendarRound)
-        row.Haab = RawText(HaabText(HaabDateOf(r.DayNumber)), f);
-    return row;
-}
-
-// The value of each column of RawColumnKeys.
-constexpr std::array<std::string TRawRow::*, RawColumnKeys.size()> ColumnValues{
-    &TRawRow::Date,      &TRawRow::Correlation,    &TRawRow::LongCount,        &TRawRow::Elapsed,
-    &TRawRow::Remaining, &TRawRow::ElapsedPercent, &TRawRow::RemainingPercent, &TRawRow::Harmonic,
-    &TRawRow::Tzolkin,   &TRawRow::Haab,           &TRawRow::InCycle};
-
-struct TColumn {
-    std::string_view Key;
-    std::string TRawRow::*Value;
-};
-constexpr auto Columns = [] {
-    std::array<TColumn, RawColumnKeys.size()> columns{};
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        columns[i] = {RawColumnKeys[i], ColumnValues[i]};
-    return columns;
-}();
-static_assert(RawColumnKeys[HaabColumn] == "haab");
-
-bool Shown(const TColumn& column, const TAnswerOptions& o) {
-    return o.CalendarRound || column.Value != &TRawRow::Haab;
-}
-
-void AppendRawRow(std::string& out, const TRawRow& row, const TAnswerOptions& o) {
-    bool first = true;
-    if (o.Format == TFormat::Json)
-        out += '{';
-    for (const TColumn& column : Columns) {
-        if (!Shown(column, o))
-            continue;
-        if (!first)
-            out += o.Format == TFormat::Json ? ", " : ",";
-        first = false;
-        if (o.Format == TFormat::Json)
-            out.append("\"").append(column.Key).append("\": ");
-        out += row.*column.Value;
-    }
-    out += o.Format == TFormat::Json ? "}\n" : ",\n"; // CSV: the error column, empty
+// Whether a column is written: haab only with the Calendar Round.
+bool Shown(std::size_t column, const TAnswerOptions& o) {
+    return o.CalendarRound || column != HaabColumn;
 }
 
 } // namespace
@@ -188,49 +101,32 @@ std::string CsvHeader(const TAnswerOptions& o) {
     if (o.Format != TFormat::Csv)
         return "";
     std::string header;
-    for (const TColumn& column : Columns)
+    for (std::size_t column = 0; column < RawColumnKeys.size(); ++column)
         if (Shown(column, o))
-            header.append(column.Key).append(",");
+            header.append(RawColumnKeys[column]).append(",");
     return header + "error\n";
 }
 
 void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOptions& o) {
+    if (o.Format != TFormat::Text)
+        return AppendAnswer(out, date, ShapeOf(o));
     bool first = true;
     std::int64_t dayNumber = 0;
     for (const TNamedCorrelation& c : o.Correlations) {
         const TCycleResult r = CalculateCycle(date, c.Correlation);
         dayNumber = r.DayNumber;
-        switch (o.Format) {
-        case TFormat::Text:
-            AppendCorrelationHeading(out, c, first, o);
-            AppendTextResults(out, r, o);
-            break;
-        case TFormat::Tsv:
-            if (!first)
-                out += '\t';
-            AppendTsvResults(out, r, o);
-            break;
-        case TFormat::Csv:
-        case TFormat::Json:
-            AppendRawRow(out, RawRowOf(r, c.Correlation, o), o);
-            break;
-        }
+        AppendCorrelationHeading(out, c, first, o);
+        AppendTextResults(out, r, o);
         first = false;
     }
-    if (o.Format == TFormat::Text && o.CalendarRound)
+    if (o.CalendarRound)
         AppendTextCalendarRound(out, dayNumber);
-    if (o.Format == TFormat::Tsv) {
-        if (o.CalendarRound)
-            AppendTsvCalendarRound(out, dayNumber);
-        out += '\n';
-    }
 }
 
 void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& o) {
     bool first = true;
     for (const TNamedCorrelation& c : o.Correlations) {
         const TCycleInput date = DateOfElapsed(elapsed, c.Correlation);
-        const std::int64_t dayNumber = c.Correlation.StartDay + elapsed;
         TAnswerOptions one = o;
         one.Correlations = {c};
         switch (o.Format) {
@@ -245,7 +141,7 @@ void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswer
                 out += '\t';
             out += DateText(date);
             if (o.CalendarRound)
-                AppendTsvCalendarRound(out, dayNumber);
+                AppendCalendarRoundFields(out, CalculateCycle(date, c.Correlation));
             break;
         case TFormat::Csv:
         case TFormat::Json:
@@ -275,7 +171,7 @@ void AppendFailedAnswer(std::string& out, std::string_view error, bool longCount
     // each line it writes stays in step whatever the line holds.
     case TFormat::Csv: {
         std::size_t columns = 0;
-        for (const TColumn& column : Columns)
+        for (std::size_t column = 0; column < RawColumnKeys.size(); ++column)
             columns += Shown(column, o);
         std::string row(columns, ',');
         row += error.empty() ? "" : RawText(error, TFormat::Csv);

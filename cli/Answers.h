@@ -11,6 +11,7 @@
 // - json: JSON Lines, one object per correlation, raw values, keys as CsvHeader names them.
 
 #include "cli/Correlations.h"
+#include "cli/DataRows.h"
 #include "cycle/Cycle.h"
 
 #include <array>
@@ -23,21 +24,6 @@
 namespace vuzovazu {
 
 enum class TFormat { Text, Tsv, Csv, Json };
-
-// The columns of csv and the keys of json, in order; haab only with the Calendar Round, and
-// csv ends with a column "error".
-inline constexpr std::array<std::string_view, 11> RawColumnKeys{"date",
-                                                                "correlation",
-                                                                "long_count",
-                                                                "elapsed",
-                                                                "remaining",
-                                                                "elapsed_percent",
-                                                                "remaining_percent",
-                                                                "harmonic",
-                                                                "tzolkin",
-                                                                "haab",
-                                                                "in_cycle"};
-inline constexpr std::size_t HaabColumn = 9;
 
 std::optional<TFormat> ParseFormat(std::string_view text) noexcept;
 

@@ -2,7 +2,6 @@
 
 #include "cli/MessageText.h"
 #include "cycle/Gregorian.h"
-#include "cycle/ResultTexts.h"
 #include "platform/rtl/IntegerText.h"
 
 #include <algorithm>
@@ -56,11 +55,6 @@ struct TDigitPlace {
 };
 constexpr std::array<TDigitPlace, 5> DigitPlaces{
     {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
-
-char* WriteText(char* p, std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    return p + text.size();
-}
 
 } // namespace
 
@@ -215,28 +209,6 @@ bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error)
     return ParseDateWords(std::span(words).first(count), input, error);
 }
 
-char* AnswerDateWords(char* p, std::string_view line, std::string_view decimalSeparator,
-                      std::string& error) {
-    TCycleInput input;
-    if (!ReadDateLine(line, input, error))
-        return WriteEmptyDateAnswer(p);
-    const TResultTexts texts = FormatResults(CalculateCycle(input), decimalSeparator);
-    for (const TResultFieldInfo& field : ResultFields) {
-        if (field.Field != ResultFields.front().Field)
-            *p++ = '\t';
-        p = WriteText(p, texts.*field.Text);
-    }
-    *p++ = '\n';
-    return p;
-}
-
-char* WriteEmptyDateAnswer(char* p) {
-    std::memset(p, '\t', ResultFieldCount - 1);
-    p += ResultFieldCount - 1;
-    *p++ = '\n';
-    return p;
-}
-
 bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& error) {
     error.clear();
     std::array<std::string_view, 2> words;
@@ -249,14 +221,6 @@ bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& er
     if (longCount)
         count = *longCount;
     return longCount.has_value();
-}
-
-char* AnswerLongCountLine(char* p, std::string_view line, std::string& error) {
-    TLongCount count;
-    if (ReadLongCountLine(line, count, error))
-        p = WriteText(p, DateText(DateOfElapsed(ElapsedOf(count))));
-    *p++ = '\n';
-    return p;
 }
 
 } // namespace vuzovazu

@@ -1,14 +1,10 @@
 #pragma once
 
 // The command-line tool's grammar, read the general way: a line split into words, each read
-// on its own, and every error named. Every input line gives exactly one output line, so
-// output line N always answers input line N:
-// - dates: "MONTH DAY YEAR [ERA]", blank-separated, in; the seven result texts joined by
-//   tabs, out. A line that cannot be read gives seven empty fields.
-// - Long Counts: "BAKTUN.KATUN.TUN.UINAL.KIN" in; "MONTH DAY YEAR ERA" out. A line that
-//   cannot be read gives an empty line.
-// A blank line is answered with the empty answer and is no error. A carriage return before
-// the newline (files written on Windows) is no part of the line.
+// on its own, and every error named.
+// - dates: "MONTH DAY YEAR [ERA]", blank-separated, or one ISO 8601 date;
+// - Long Counts: "BAKTUN.KATUN.TUN.UINAL.KIN".
+// A carriage return before the newline (files written on Windows) is no part of the line.
 
 #include "cycle/Cycle.h"
 #include "cycle/LongCount.h"
@@ -53,19 +49,5 @@ bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error)
 // Reads a Long Count line: one Long Count, blanks around it allowed. False with error set
 // when it is not one; false with error empty when the line is blank.
 bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& error);
-
-// Room an answer line needs at most, besides twice the decimal separator: the longest texts
-// a calculation can lead to are "12.19.19.17.19", "1,872,000", "100.00000%",
-// "(127/128) 14,625" and "13  Akbal (Night, House)", 99 bytes with tabs and newline.
-inline constexpr std::size_t MaxAnswerLength = 99;
-
-// Write the answer to one input line at p and return its end. On a line that cannot be read
-// they write the empty answer and set error to the reason; otherwise error is left empty.
-char* AnswerDateWords(char* p, std::string_view line, std::string_view decimalSeparator,
-                      std::string& error);
-char* AnswerLongCountLine(char* p, std::string_view line, std::string& error);
-
-// Six tabs and the newline: the answer to a blank or unreadable date line.
-char* WriteEmptyDateAnswer(char* p);
 
 } // namespace vuzovazu

@@ -5,7 +5,6 @@
 #include "cli/MessageText.h"
 #include "cli/Output.h"
 #include "cli/batch/BatchRun.h"
-#include "cli/batch/ShapedAnswer.h"
 #include "cycle/ResultTexts.h"
 #include "platform/rtl/UserLocale.h"
 
@@ -142,12 +141,6 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
     return i + 1 < argc ? std::optional(std::string_view(argv[++i])) : std::nullopt;
 }
 
-// The engine's own answers: the default lines, one correlation, the program's.
-bool EngineAnswers(const TAnswerOptions& o) {
-    return o.Format == TFormat::Tsv && !o.CalendarRound && o.Correlations.size() == 1 &&
-           o.Correlations.front().Correlation.StartDay == CycleStartDay;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -208,31 +201,7 @@ int main(int argc, char** argv) {
                         ": --batch reads its input from standard input");
         if (options.Format == TFormat::Text)
             options.Format = TFormat::Tsv; // one line per line
-        if (EngineAnswers(options))
-            return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr,
-                            longCount ? TBatchInput::LongCounts : TBatchInput::Dates,
-                            options.DecimalSeparator, Program);
-        TAnswerShape shape = ShapeOf(options);
-        TLineAnswers answers;
-        answers.Answer = [&](std::string_view line, std::string& out, std::string& error) {
-            if (!longCount && AppendShapedDateAnswer(out, line, shape))
-                return;
-            if (longCount) {
-                TLongCount count;
-                if (ReadLongCountLine(line, count, error))
-                    return AppendLongCountAnswer(out, ElapsedOf(count), options);
-            } else {
-                TCycleInput date;
-                if (ReadDateLine(line, date, error))
-                    return AppendDateAnswer(out, date, options);
-            }
-            AppendFailedAnswer(out, error, longCount, options);
-        };
-        answers.Fail = [&](std::string_view error, std::string& out) {
-            AppendFailedAnswer(out, error, longCount, options);
-        };
-        return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, answers, CsvHeader(options), Program,
-                        longCount ? nullptr : &shape);
+        return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, {options, longCount}, Program);
     }
 
     std::string answer = CsvHeader(options);

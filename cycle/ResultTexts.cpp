@@ -1,52 +1,22 @@
 #include "cycle/ResultTexts.h"
 
 #include "cycle/FloorDivision.h"
+#include "cycle/TextWriter.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace vuzovazu {
 
-namespace {
-
-// A kin count grouped by commas; the sign, which no calculation gives, stays in front.
-std::string KinText(std::int64_t count) {
-    std::string text = count < 0 ? "-" : "";
-    text += GroupThousands(std::to_string(count < 0 ? -count : count));
-    return text;
-}
-
-std::string LongCountText(const TCycleResult& r) {
-    const TLongCount& c = r.LongCount;
-    return std::to_string(c.Baktun) + "." + std::to_string(c.Katun) + "." + std::to_string(c.Tun) +
-           "." + std::to_string(c.Uinal) + "." + std::to_string(c.Kin);
-}
-
-std::string HarmonicText(const TCycleResult& r) {
-    if (r.Elapsed == 0)
-        return "Start of Cycle";
-    if (r.HarmonicDivisor == 0)
-        return "none";
-    // Only the divisor is grouped: the fraction is small.
-    return "(" + std::to_string(r.HarmonicCount) + "/" + std::to_string(r.HarmonicParts) + ") " +
-           KinText(r.HarmonicDivisor);
-}
-
-} // namespace
-
 TResultTexts FormatResults(const TCycleResult& r, std::string_view decimalSeparator) {
     TResultTexts texts;
-    if (r.Range != crInCycle) {
-        texts.GreatCycle = r.Range == crBeforeStart ? BeforeStartText : AfterEndText;
-        return texts;
+    const TLineDigits digits = LineDigitsOf(r, decimalSeparator);
+    std::string room(MaxResultTextLength + decimalSeparator.size() + ResultWriteSlack, '\0');
+    for (const TResultFieldInfo& field : ResultFields) {
+        char* const start = room.data();
+        (texts.*field.Text)
+            .assign(start, WriteResultText(start, r, digits, decimalSeparator, field.Field));
     }
-    texts.GreatCycle = LongCountText(r);
-    texts.ElapsedKin = KinText(r.Elapsed);
-    texts.ElapsedPercent = FormatPercent(r.ElapsedPercent, decimalSeparator) + "%";
-    texts.RemainingKin = KinText(r.Remaining);
-    texts.RemainingPercent = FormatPercent(r.RemainingPercent, decimalSeparator) + "%";
-    texts.Harmonic = HarmonicText(r);
-    texts.Tzolkin = TzolkinText(r.TzolkinNumber, r.DayNameIndex);
     return texts;
 }
 

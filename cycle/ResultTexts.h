@@ -1,7 +1,7 @@
 #pragma once
 
-// The seven texts the calculator shows for a TCycleResult: plain formatting, the reference
-// for every other writer of these texts. Kin counts are grouped by commas; per cent values
+// The seven texts the calculator shows for a TCycleResult, as TextWriter.h writes them. Kin
+// counts are grouped by commas; per cent values
 // print with five decimals and the caller's decimal separator, so nothing here depends on the
 // C locale of the process.
 

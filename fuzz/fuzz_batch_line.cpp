@@ -1,12 +1,13 @@
 // Any line: the answer is one line of seven fields; it is the empty answer exactly when the
-// line is not a date (or is blank), and otherwise the plain calculation's and formatter's seven
-// texts, whose numbers agree with each other. The line goes through the batch engine's reader,
-// calculation and writer, which share no code with the plain ones.
+// line is not a date (or is blank), and otherwise the plain texts of the calculation, whose
+// numbers agree with each other. The line goes through the batch engine's reader and the
+// writers, which share no code with the plain texts and answers of the tests; the csv, json and
+// side-by-side answers to the date are held to the plain answers too.
 
+#include "cli/Correlations.h"
 #include "cli/batch/DateAnswer.h"
-#include "cli/batch/ShapedAnswer.h"
-#include "cycle/ResultTexts.h"
 #include "platform/rtl/IntegerText.h"
+#include "tests/cli/PlainAnswers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -114,39 +115,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const TCycleResult result = CalculateCycle(*date);
-    // The engine's csv and json rows, with correlations side by side and the Calendar Round,
-    // are the plain answers' bytes.
-    static TAnswerShape shapes[] = {
+    // The csv and json rows, with correlations side by side and the Calendar Round, are the
+    // plain answers' bytes.
+    static const TAnswerOptions options[] = {
         [] {
             TAnswerOptions o;
             o.Format = TFormat::Json;
             o.CalendarRound = true;
             std::string e;
             o.Correlations = {*ParseCorrelation("gmt", e), *ParseCorrelation("program", e)};
-            return ShapeOf(o);
+            return o;
         }(),
         [] {
             TAnswerOptions o;
             o.Format = TFormat::Csv;
             std::string e;
             o.Correlations = {*ParseCorrelation("spinden", e)};
-            return ShapeOf(o);
+            return o;
         }()};
-    for (TAnswerShape& shape : shapes) {
-        TAnswerOptions o;
-        o.Format = shape.Format;
-        o.CalendarRound = shape.CalendarRound;
-        o.Correlations.clear();
-        for (const TCorrelation& c : shape.Correlations)
-            o.Correlations.push_back({"", c});
-        std::string shaped, plain;
-        if (AppendShapedDateAnswer(shaped, line, shape)) {
-            AppendDateAnswer(plain, *date, o);
-            Check(shaped == plain);
-        }
+    for (const TAnswerOptions& o : options) {
+        std::string written, plain;
+        AppendAnswer(written, *date, ShapeOf(o));
+        plain::AppendDateAnswer(plain, *date, o);
+        Check(written == plain);
     }
 
-    const TResultTexts texts = FormatResults(result, ",");
+    const TResultTexts texts = plain::FormatResults(result, ",");
     std::string single;
     for (std::size_t f = 0; f < ResultFieldCount; ++f)
         single += FieldText(texts, TResultField(f)) + (f + 1 < ResultFieldCount ? "\t" : "\n");

@@ -30,7 +30,7 @@ std::string Contents(int fd) {
 }
 
 // pieces: sizes of the reads, taken in turn; 0 means "as much as fits".
-Outcome Run(std::string_view input, std::string_view pieces, TBatchInput kind) {
+Outcome Run(std::string_view input, std::string_view pieces, bool longCounts) {
     static const int outFd = ::memfd_create("answers", 0);
     if (::ftruncate(outFd, 0) != 0 || ::lseek(outFd, 0, SEEK_SET) != 0)
         std::abort();
@@ -51,7 +51,10 @@ Outcome Run(std::string_view input, std::string_view pieces, TBatchInput kind) {
         return static_cast<ssize_t>(n);
     };
     Outcome outcome;
-    outcome.status = RunBatch(read, outFd, err, kind, ".", "t");
+    TBatchOptions options;
+    options.Answers.Format = TFormat::Tsv;
+    options.LongCounts = longCounts;
+    outcome.status = RunBatch(read, outFd, err, options, "t");
     std::fclose(err);
     outcome.err.assign(messages, messagesSize);
     std::free(messages);
@@ -75,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t count = std::min<std::size_t>(data[0] % 16 + 1, size - 1);
     const std::string_view pieces(reinterpret_cast<const char*>(data + 1), count);
     const std::string_view input(reinterpret_cast<const char*>(data + 1 + count), size - 1 - count);
-    for (const TBatchInput kind : {TBatchInput::Dates, TBatchInput::LongCounts}) {
-        const Outcome whole = Run(input, {}, kind);
-        const Outcome pieced = Run(input, pieces, kind);
+    for (const bool longCounts : {false, true}) {
+        const Outcome whole = Run(input, {}, longCounts);
+        const Outcome pieced = Run(input, pieces, longCounts);
         if (!(whole == pieced))
             std::abort();
         if (static_cast<std::size_t>(std::count(whole.out.begin(), whole.out.end(), '\n')) !=

@@ -4,7 +4,6 @@
 #include "cli/batch/DateAnswer.h"
 #include "cli/batch/DateBlock.h"
 #include "cli/batch/LineSplitter.h"
-#include "cli/batch/ShapedAnswer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,11 +16,6 @@
 namespace vuzovazu {
 
 namespace {
-
-// Both kinds of run: the default lines, or answers given.
-int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
-        std::string_view decimalSeparator, const TLineAnswers* answers, std::string_view header,
-        std::string_view programName, const TAnswerShape* shape);
 
 constexpr std::size_t ReadSize = std::size_t{1} << 18;
 
@@ -40,168 +34,134 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
     }
 }
 
-} // namespace
+// A carriage return inside a line most likely ends lines written for old Macs: the whole file
+// reads as one line, and the message says why.
+constexpr std::string_view CarriageReturnHint =
+    " (it holds carriage returns: lines must end with a newline, or a carriage return and a "
+    "newline, not a carriage return alone)";
 
-int RunBatch(int inFd, int outFd, std::FILE* err, TBatchInput input,
-             std::string_view decimalSeparator, std::string_view programName) {
-    return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
-                    outFd, err, input, decimalSeparator, programName);
-}
+// One run: lines read in chunks and split, date lines in the chunk answered a block at a time
+// where they lie, every other line at once, in the order they came.
+class TBatchRun {
+public:
+    TBatchRun(int outFd, std::FILE* err, const TBatchOptions& options, std::string_view program)
+        : out_(outFd), err_(err), answers_(options.Answers, options.LongCounts), program_(program),
+          chunk_(std::make_unique<char[]>(ReadSize + LineReadAhead)) {}
 
-int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
-             std::string_view decimalSeparator, std::string_view programName) {
-    return Run(read, outFd, err, input, decimalSeparator, nullptr, "", programName, nullptr);
-}
+    int Run(const TReadFunction& read) {
+        out_.Append(CsvHeader(answers_.Options));
+        for (;;) {
+            AnswerBlock(); // the chunk is about to be read over, and a co-process waits
+            if (!out_.Flush())
+                break;
+            const ssize_t n = read(chunk_.get(), ReadSize);
+            if (n < 0) {
+                std::fprintf(err_, "%.*s: cannot read standard input: %s\n", int(program_.size()),
+                             program_.data(), std::strerror(errno));
+                anyFailed_ = true;
+                break;
+            }
+            const auto answer = [this](std::string_view line, bool tooLong) {
+                Answer(line, tooLong);
+            };
+            if (n == 0) {
+                splitter_.Finish(answer);
+                AnswerBlock();
+                out_.Flush();
+                break;
+            }
+            splitter_.Feed(std::string_view(chunk_.get(), static_cast<std::size_t>(n)), answer);
+        }
+        if (out_.Failed()) {
+            std::fprintf(err_, "%.*s: cannot write standard output: %s\n", int(program_.size()),
+                         program_.data(), std::strerror(out_.Error()));
+            return 1;
+        }
+        return anyFailed_ ? 1 : 0;
+    }
 
-int RunBatch(int inFd, int outFd, std::FILE* err, const TLineAnswers& answers,
-             std::string_view header, std::string_view programName, const TAnswerShape* shape) {
-    return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
-                    outFd, err, answers, header, programName, shape);
-}
-
-int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TLineAnswers& answers,
-             std::string_view header, std::string_view programName, const TAnswerShape* shape) {
-    return Run(read, outFd, err, TBatchInput::Dates, ".", &answers, header, programName, shape);
-}
-
-namespace {
-
-int Run(const TReadFunction& read, int outFd, std::FILE* err, TBatchInput input,
-        std::string_view decimalSeparator, const TLineAnswers* answers, std::string_view header,
-        std::string_view programName, const TAnswerShape* shape) {
-    TOutput out(outFd);
-    out.Append(header);
-    std::string answerText;
-    TLineSplitter splitter;
-    std::string error;
-    std::size_t lineNumber = 0;
-    bool anyFailed = false;
-    const std::size_t room =
-        shape != nullptr ? ShapedAnswerRoom(*shape) : AnswerRoom + 2 * decimalSeparator.size();
-    const std::string TooLong =
-        "too long (more than " + std::to_string(TLineSplitter::MaxLineLength) + " bytes)";
-    // A carriage return inside a line most likely ends lines written for old Macs: the whole
-    // file reads as one line, and the message says why.
-    constexpr std::string_view CarriageReturnHint =
-        " (it holds carriage returns: lines must end with a newline, or a carriage return and "
-        "a newline, not a carriage return alone)";
-    const auto reportWithHint = [&](const char* what, bool carriageReturnsInside) {
-        std::fprintf(err, "%.*s: line %zu: %s%.*s\n", int(programName.size()), programName.data(),
-                     lineNumber, what, carriageReturnsInside ? int(CarriageReturnHint.size()) : 0,
-                     CarriageReturnHint.data());
-        anyFailed = true;
-    };
-    const auto report = [&](const char* what, std::string_view line) {
-        reportWithHint(what, !line.empty() && line.find('\r') < line.size() - 1);
-    };
-    const auto reportTooLong = [&] {
-        reportWithHint(TooLong.c_str(), splitter.TooLongHadCarriageReturns());
-    };
-    // Lines are read where they lie in the chunk, which has room to read past its last line.
-    // Cleared once, so that nothing is ever read from memory that was never written.
-    const auto chunk = std::make_unique<char[]>(ReadSize + LineReadAhead);
-    const auto inChunk = [begin = chunk.get()](std::string_view line) {
+private:
+    // Lines are read where they lie in the chunk, which has room to read past its last line; a
+    // line held by the splitter across two reads lies elsewhere.
+    bool InChunk(std::string_view line) const {
         const std::less<const char*> before;
-        return !before(line.data(), begin) && before(line.data(), begin + ReadSize);
-    };
+        return !before(line.data(), chunk_.get()) && before(line.data(), chunk_.get() + ReadSize);
+    }
+
+    void Answer(std::string_view line, bool tooLong) {
+        if (!answers_.LongCounts && !tooLong && InChunk(line)) {
+            block_.Add(line);
+            if (block_.Full())
+                AnswerBlock();
+            return;
+        }
+        AnswerBlock(); // the lines before this one come first
+        ++lineNumber_;
+        text_.clear();
+        if (tooLong) {
+            const std::string tooLongError =
+                "too long (more than " + std::to_string(TLineSplitter::MaxLineLength) + " bytes)";
+            answers_.AppendTooLong(text_, tooLongError);
+            Report(tooLongError, splitter_.TooLongHadCarriageReturns());
+        } else {
+            answers_.AppendGeneral(text_, line, error_);
+            if (!error_.empty())
+                Report(error_, HasCarriageReturnInside(line));
+        }
+        out_.Append(text_);
+    }
+
     // Date lines in the chunk wait in the block until it is full or something else must be
     // answered or read: until then they stay where they are.
-    TDateBlock block;
-    const auto answerBlock = [&] {
-        if (block.Empty())
+    void AnswerBlock() {
+        if (block_.Empty())
             return;
-        const std::size_t before = lineNumber;
-        const std::size_t count = block.Size();
-        char* p = out.Reserve(count * room);
-        const auto onError = [&](std::size_t index, const std::string& lineError) {
-            lineNumber = before + index + 1;
-            report(lineError.c_str(), block.Line(index));
-        };
-        if (shape != nullptr) {
-            const auto refused = [&](char* q, std::string_view line, std::string& lineError) {
-                answerText.clear();
-                lineError.clear();
-                answers->Answer(line, answerText, lineError);
-                // The plain answer has the bytes the shaped one would have, or is a shorter
-                // row for an error: it fits the room kept for the line.
-                std::memcpy(q, answerText.data(), answerText.size());
-                return q + answerText.size();
-            };
-            p = block.AnswerShaped(p, *shape, error, refused, onError);
-        } else {
-            p = block.Answer(p, decimalSeparator, error, onError);
-        }
-        lineNumber = before + count;
-        out.Commit(p);
-    };
-    const auto answer = [&](std::string_view line, bool tooLong) {
-        const bool dates = input == TBatchInput::Dates && (answers == nullptr || shape != nullptr);
-        if (answers != nullptr && !(dates && !tooLong && inChunk(line))) {
-            answerBlock(); // the lines before this one come first
-            ++lineNumber;
-            answerText.clear();
-            error.clear();
-            if (tooLong)
-                answers->Fail(TooLong, answerText);
-            else
-                answers->Answer(line, answerText, error);
-            out.Append(answerText);
-            if (tooLong)
-                reportTooLong();
-            else if (!error.empty())
-                report(error.c_str(), line);
-            return;
-        }
-        if (dates && !tooLong && inChunk(line)) {
-            block.Add(line);
-            if (block.Full())
-                answerBlock();
-            return;
-        }
-        answerBlock(); // the lines before this one come first
-        ++lineNumber;
-        char* p = out.Reserve(room);
-        // A line too long is answered as a blank one would be, but is an error.
-        if (tooLong)
-            line = std::string_view();
-        if (input == TBatchInput::LongCounts)
-            p = AnswerLongCountLine(p, line, error);
-        else // held by the splitter, across two reads
-            p = AnswerDateLine(p, line, decimalSeparator, error);
-        out.Commit(p);
-        if (tooLong)
-            reportTooLong();
-        else if (!error.empty())
-            report(error.c_str(), line);
-    };
+        const std::size_t before = lineNumber_;
+        const std::size_t count = block_.Size();
+        char* p = out_.Reserve(count * answers_.Room());
+        p = block_.Answer(p, answers_, error_, [&](std::size_t index, const std::string& error) {
+            lineNumber_ = before + index + 1;
+            Report(error, HasCarriageReturnInside(block_.Line(index)));
+        });
+        lineNumber_ = before + count;
+        out_.Commit(p);
+    }
 
-    for (;;) {
-        answerBlock(); // the chunk is about to be read over, and a co-process waits for them
-        if (!out.Flush())
-            break;
-        const ssize_t n = read(chunk.get(), ReadSize);
-        if (n < 0) {
-            std::fprintf(err, "%.*s: cannot read standard input: %s\n", int(programName.size()),
-                         programName.data(), std::strerror(errno));
-            anyFailed = true;
-            break;
-        }
-        if (n == 0) {
-            splitter.Finish(answer);
-            answerBlock();
-            out.Flush();
-            break;
-        }
-        splitter.Feed(std::string_view(chunk.get(), static_cast<std::size_t>(n)), answer);
+    static bool HasCarriageReturnInside(std::string_view line) {
+        return !line.empty() && line.find('\r') < line.size() - 1;
     }
-    if (out.Failed()) {
-        std::fprintf(err, "%.*s: cannot write standard output: %s\n", int(programName.size()),
-                     programName.data(), std::strerror(out.Error()));
-        return 1;
+
+    void Report(std::string_view what, bool carriageReturnsInside) {
+        const std::string_view hint = carriageReturnsInside ? CarriageReturnHint : "";
+        std::fprintf(err_, "%.*s: line %zu: %.*s%.*s\n", int(program_.size()), program_.data(),
+                     lineNumber_, int(what.size()), what.data(), int(hint.size()), hint.data());
+        anyFailed_ = true;
     }
-    return anyFailed ? 1 : 0;
-}
+
+    TOutput out_;
+    std::FILE* err_;
+    const TBatchAnswers answers_;
+    std::string_view program_;
+    // Cleared once, so that nothing is ever read from memory that was never written.
+    std::unique_ptr<char[]> chunk_;
+    TLineSplitter splitter_;
+    TDateBlock block_;
+    std::string text_, error_;
+    std::size_t lineNumber_ = 0;
+    bool anyFailed_ = false;
+};
 
 } // namespace
+
+int RunBatch(int inFd, int outFd, std::FILE* err, const TBatchOptions& options,
+             std::string_view programName) {
+    return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
+                    outFd, err, options, programName);
+}
+
+int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TBatchOptions& options,
+             std::string_view programName) {
+    return TBatchRun(outFd, err, options, programName).Run(read);
+}
 
 } // namespace vuzovazu

@@ -1,27 +1,40 @@
 #include "cli/batch/DateAnswer.h"
 
+#include "cli/DateWords.h"
 #include "cli/batch/PlainDateReader.h"
-#include "cycle/Cycle.h"
 
 #include <cstring>
 
 namespace vuzovazu {
 
-char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator) {
-    return WriteDateAnswer(p, result, LineDigitsOf(result, decimalSeparator), decimalSeparator);
+TBatchAnswers::TBatchAnswers(const TAnswerOptions& options, bool longCounts)
+    : Options(options), Shape(ShapeOf(options)), LongCounts(longCounts) {}
+
+void TBatchAnswers::AppendGeneral(std::string& out, std::string_view line,
+                                  std::string& error) const {
+    if (LongCounts) {
+        TLongCount count;
+        if (ReadLongCountLine(line, count, error))
+            return AppendLongCountAnswer(out, ElapsedOf(count), Options);
+    } else {
+        TCycleInput date;
+        if (ReadDateLine(line, date, error))
+            return AppendAnswer(out, date, Shape);
+    }
+    AppendFailedAnswer(out, error, LongCounts, Options);
 }
 
-char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& digits,
-                      std::string_view decimalSeparator) {
-    p = WriteResultLine(p, result, digits, decimalSeparator, '\t');
-    *p++ = '\n';
-    return p;
+void TBatchAnswers::AppendTooLong(std::string& out, std::string_view error) const {
+    AppendFailedAnswer(out, error, LongCounts, Options);
 }
 
-[[gnu::noinline]] char* AnswerRefusedDateLine(char* p, std::string_view line,
-                                              std::string_view decimalSeparator,
-                                              std::string& error) {
-    return AnswerDateWords(p, line, decimalSeparator, error);
+void TBatchAnswers::Append(std::string& out, std::string_view line, std::string& error) const {
+    TCycleInput date;
+    if (!LongCounts && ReadPlainDateAnywhere(line, date)) {
+        error.clear();
+        return AppendAnswer(out, date, Shape);
+    }
+    AppendGeneral(out, line, error);
 }
 
 bool ReadPlainDateAnywhere(std::string_view line, TCycleInput& input) {
@@ -37,22 +50,12 @@ bool ReadPlainDateAnywhere(std::string_view line, TCycleInput& input) {
     return ReadPlainDate(std::string_view(copy, line.size()), input);
 }
 
-char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
-                     std::string& error) {
-    TCycleInput input;
-    if (ReadPlainDateAnywhere(line, input)) {
-        error.clear();
-        return WriteDateAnswer(p, CalculateCycle(input), decimalSeparator);
-    }
-    return AnswerRefusedDateLine(p, line, decimalSeparator, error);
-}
-
 bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
                       std::string& error) {
-    const std::size_t at = out.size();
-    out.resize(at + AnswerRoom + 2 * decimalSeparator.size());
-    char* const end = AnswerDateLine(out.data() + at, line, decimalSeparator, error);
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    TAnswerOptions options;
+    options.Format = TFormat::Tsv;
+    options.DecimalSeparator = decimalSeparator;
+    TBatchAnswers(options, false).Append(out, line, error);
     return error.empty();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// The batch engine's answer to one date line: the plain reader, the fast calculation and the
-// line writer where the line allows, and the general way (DateWords.h) for every other line,
-// which gives the same answer and names what is wrong.
+// The batch engine's answers to single lines, in the options of the run: a date line the plain
+// reader takes goes to the rows and the writers (AnswerRows.h) straight away; every other
+// line is read the general way (DateWords.h), which names what is wrong, and answered by the
+// same writers, or by the empty answer of its format.
 
-#include "cli/DateWords.h"
-#include "cli/batch/LineWriter.h"
+#include "cli/AnswerRows.h"
+#include "cli/Answers.h"
 #include "cycle/Cycle.h"
 
 #include <cstddef>
@@ -14,30 +15,34 @@
 
 namespace vuzovazu {
 
-// Room one answer needs at most, besides twice the decimal separator.
-inline constexpr std::size_t AnswerRoom = MaxAnswerLength + ResultWriteSlack;
+// What a batch run answers with: its options, made ready once.
+struct TBatchAnswers {
+    TBatchAnswers(const TAnswerOptions& options, bool longCounts);
 
-// The seven texts joined by tabs, and the newline; the second with the digits made ahead by
-// LineDigitsOf.
-char* WriteDateAnswer(char* p, const TCycleResult& result, std::string_view decimalSeparator);
-char* WriteDateAnswer(char* p, const TCycleResult& result, const TLineDigits& digits,
-                      std::string_view decimalSeparator);
+    TAnswerOptions Options;
+    TAnswerShape Shape;
+    bool LongCounts = false;
 
-// Writes the answer to any date line at p and returns its end; on a line that cannot be read
-// it writes the empty answer and sets error to the reason, otherwise error is left empty.
-char* AnswerDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
-                     std::string& error);
+    // Room the answer to one line needs at most.
+    std::size_t Room() const { return AnswerRoom(Shape); }
+
+    // The answer to any line, read the general way; error set to the reason, and the empty
+    // answer appended, when the line cannot be read; error empty otherwise.
+    void AppendGeneral(std::string& out, std::string_view line, std::string& error) const;
+
+    // The answer to a line too long to be read: the empty answer of the format, carrying error.
+    void AppendTooLong(std::string& out, std::string_view error) const;
+
+    // The answer to any line, by the plain reader where it takes the line.
+    void Append(std::string& out, std::string_view line, std::string& error) const;
+};
 
 // ReadPlainDate for any line: a short one is copied first, so that nothing past its end is
 // read.
 bool ReadPlainDateAnywhere(std::string_view line, TCycleInput& input);
 
-// AnswerDateWords, never inline: lines the plain reader refused are few, and the block's
-// loop, which takes in everything else it calls, stays small without them.
-char* AnswerRefusedDateLine(char* p, std::string_view line, std::string_view decimalSeparator,
-                            std::string& error);
-
-// AnswerDateLine appended to a string; true when the line was read.
+// The answer to one date line in the default tsv answer with the given decimal separator, as
+// a batch run gives it; true when the line was read.
 bool ConvertBatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out,
                       std::string& error);
 

@@ -1,6 +1,6 @@
 #include "cli/batch/PlainDateReader.h"
 
-#include "cli/batch/kernels/Kernels.h"
+#include "platform/rtl/kernels/Kernels.h"
 
 #include <algorithm>
 #include <array>

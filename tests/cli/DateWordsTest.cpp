@@ -1,4 +1,5 @@
 #include "cli/DateWords.h"
+#include "cli/batch/DateAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,11 @@ class LongCountLineOf : public testing::TestWithParam<LongCountLine> {};
 
 TEST_P(LongCountLineOf, answers_with_the_date_or_an_empty_line) {
     const LongCountLine& l = GetParam();
-    char buffer[MaxAnswerLength];
-    std::string error;
-    char* const end = AnswerLongCountLine(buffer, l.in, error);
-    EXPECT_EQ(std::string(buffer, end), l.out);
+    TAnswerOptions options;
+    options.Format = TFormat::Tsv;
+    std::string out, error;
+    TBatchAnswers(options, true).AppendGeneral(out, l.in, error);
+    EXPECT_EQ(out, l.out);
     EXPECT_EQ(error, l.error);
 }
 

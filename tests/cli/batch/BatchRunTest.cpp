@@ -2,6 +2,7 @@
 // and messages stay in input order.
 
 #include "cli/batch/BatchRun.h"
+#include "cli/Correlations.h"
 #include "cli/batch/DateAnswer.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,14 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunOver(std::string_view input, std::size_t readSize) {
+TBatchOptions Default() {
+    TBatchOptions options;
+    options.Answers.Format = TFormat::Tsv;
+    return options;
+}
+
+Outcome RunOver(std::string_view input, std::size_t readSize,
+                const TBatchOptions& options = Default()) {
     const int outFd = ::memfd_create("answers", 0);
     char* messages = nullptr;
     std::size_t messagesSize = 0;
@@ -34,7 +42,7 @@ Outcome RunOver(std::string_view input, std::size_t readSize) {
         return static_cast<ssize_t>(n);
     };
     Outcome run;
-    run.status = RunBatch(read, outFd, err, TBatchInput::Dates, ".", "t");
+    run.status = RunBatch(read, outFd, err, options, "t");
     std::fclose(err);
     run.err.assign(messages, messagesSize);
     std::free(messages);
@@ -44,29 +52,64 @@ Outcome RunOver(std::string_view input, std::size_t readSize) {
     return run;
 }
 
-TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
-    std::string input, expectedOut, expectedErr;
-    for (int i = 0; i < 30'000; ++i) {
-        // Lines the fast reader takes, lines it leaves to the general one, blank lines and
-        // lines that cannot be read, mixed: their answers must still come in input order.
-        static const char* const eras[] = {" A.D.", " B.C.", " AD", "", " B.C.\r"};
-        std::string line = std::to_string(1 + i % 12) + " " + std::to_string(1 + i % 31) + " " +
-                           std::to_string(1 + i % 5000) + eras[i % 5];
-        if (i % 997 == 0)
-            line = "x " + line; // a line that cannot be read, now and then
-        if (i % 1009 == 0)
-            line.clear();
-        input += line + "\n";
+TBatchOptions WithAnswers(TFormat format, bool calendarRound,
+                          std::initializer_list<const char*> correlations, bool longCounts) {
+    TBatchOptions options = Default();
+    options.Answers.Format = format;
+    options.Answers.CalendarRound = calendarRound;
+    options.Answers.DecimalSeparator = ",";
+    options.LongCounts = longCounts;
+    if (correlations.size() > 0) {
+        options.Answers.Correlations.clear();
+        options.Answers.CorrelationsGiven = true;
         std::string error;
-        ConvertBatchLine(line, ".", expectedOut, error);
-        if (!error.empty())
-            expectedErr += "t: line " + std::to_string(i + 1) + ": " + error + "\n";
+        for (const char* name : correlations)
+            options.Answers.Correlations.push_back(*ParseCorrelation(name, error));
     }
-    for (const std::size_t readSize : {std::size_t{100}, std::size_t{1} << 16, input.size()}) {
-        const Outcome run = RunOver(input, readSize);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.out == expectedOut) << "reads of " << readSize;
-        EXPECT_EQ(run.err, expectedErr) << "reads of " << readSize;
+    return options;
+}
+
+// Lines the plain reader takes (answered a block at a time), lines it leaves to the general
+// one (answered one by one), blank lines and lines that cannot be read, mixed: in every format
+// the run gives what each line's answer on its own gives, in input order.
+TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
+    const TBatchOptions runs[] = {
+        Default(),
+        WithAnswers(TFormat::Csv, false, {"gmt", "program"}, false),
+        WithAnswers(TFormat::Json, true, {"spinden"}, false),
+        WithAnswers(TFormat::Tsv, true, {"program", "gmt"}, false),
+        WithAnswers(TFormat::Json, true, {"gmt", "program"}, true),
+    };
+    for (const TBatchOptions& options : runs) {
+        const TBatchAnswers answers(options.Answers, options.LongCounts);
+        std::string input, expectedErr;
+        std::string expectedOut = CsvHeader(options.Answers);
+        for (int i = 0; i < 30'000; ++i) {
+            static const char* const eras[] = {" A.D.", " B.C.", " AD", "", " B.C.\r"};
+            std::string line = std::to_string(1 + i % 12) + " " + std::to_string(1 + i % 31) + " " +
+                               std::to_string(1 + i % 5000) + eras[i % 5];
+            if (i % 7 == 0)
+                line = std::to_string(1000 + i % 9000) + "-0" + std::to_string(1 + i % 9) + "-1" +
+                       std::to_string(i % 9);
+            if (options.LongCounts)
+                line = std::to_string(i % 14) + "." + std::to_string(i % 20) + ".0." +
+                       std::to_string(i % 18) + "." + std::to_string(i % 20);
+            if (i % 997 == 0)
+                line = "x " + line; // a line that cannot be read, now and then
+            if (i % 1009 == 0)
+                line.clear();
+            input += line + "\n";
+            std::string error;
+            answers.Append(expectedOut, line, error);
+            if (!error.empty())
+                expectedErr += "t: line " + std::to_string(i + 1) + ": " + error + "\n";
+        }
+        for (const std::size_t readSize : {std::size_t{100}, std::size_t{1} << 16, input.size()}) {
+            const Outcome run = RunOver(input, readSize, options);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.out == expectedOut) << "reads of " << readSize;
+            EXPECT_EQ(run.err, expectedErr) << "reads of " << readSize;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cli/batch/DateAnswer.h"
+#include "cli/DateWords.h"
 #include "cli/batch/PlainDateReader.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ const Line Lines[] = {
 
 class BatchLineOf : public testing::TestWithParam<Line> {};
 
-// Through the engine, and through the general way alone: the same answer and error.
+// Through the plain reader where it takes the line, and through the general way alone: the
+// same answer and error.
 TEST_P(BatchLineOf, answers_with_exactly_one_line_of_seven_fields) {
     const Line& l = GetParam();
     std::string out = "kept|", error;
@@ -64,10 +66,11 @@ TEST_P(BatchLineOf, answers_with_exactly_one_line_of_seven_fields) {
     EXPECT_EQ(out, std::string("kept|") + l.out);
     EXPECT_EQ(error, l.error);
 
-    char general[AnswerRoom];
-    std::string generalError;
-    char* const end = AnswerDateWords(general, l.in, ".", generalError);
-    EXPECT_EQ(std::string(general, end), l.out);
+    TAnswerOptions options;
+    options.Format = TFormat::Tsv;
+    std::string general, generalError;
+    TBatchAnswers(options, false).AppendGeneral(general, l.in, generalError);
+    EXPECT_EQ(general, l.out);
     EXPECT_EQ(generalError, l.error);
 }
 

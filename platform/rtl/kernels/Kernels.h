@@ -1,14 +1,14 @@
 #pragma once
 
-// The one place the batch engine chooses its kernels: SSE2 where the compiler targets it,
+// The one place the kernels are chosen: SSE2 where the compiler targets it,
 // the portable twins everywhere else and whenever VUZOVAZU_PORTABLE_KERNELS is set. Both
 // sets have the same functions; code calls them as kernels::Name.
 
-#include "cli/batch/kernels/Portable.h"
+#include "platform/rtl/kernels/Portable.h"
 
 #if defined(__SSE2__) && !VUZOVAZU_PORTABLE_KERNELS
 #define VUZOVAZU_SSE2_KERNELS 1
-#include "cli/batch/kernels/Sse2.h"
+#include "platform/rtl/kernels/Sse2.h"
 namespace vuzovazu {
 namespace kernels = sse2;
 } // namespace vuzovazu

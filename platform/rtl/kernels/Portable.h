@@ -1,6 +1,6 @@
 #pragma once
 
-// The batch engine's kernels in portable C++: built on every machine, the reference the
+// The kernels in portable C++: built on every machine, the reference the
 // SSE2 kernels beside them are tested against, and what a build with
 // VUZOVAZU_PORTABLE_KERNELS=ON runs. Each function here has a twin of the same name and
 // meaning in Sse2.h.

@@ -1,10 +1,11 @@
-// The batch engine's csv, json and side-by-side answers against the plain answers, which
+// The tsv, csv and json answers, correlations side by side, against the plain answers, which
 // share no writer with them.
 
-#include "cli/batch/ShapedAnswer.h"
+#include "cli/AnswerRows.h"
 
 #include "cli/DateWords.h"
 #include "cycle/LongCount.h"
+#include "tests/cli/PlainAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -33,40 +34,50 @@ TAnswerOptions Options(TFormat format, bool calendarRound,
 // the ends every length of number. Under GMT the last 420 days lie beyond its end, under
 // Spinden all of them.
 void ExpectSameAnswers(const TAnswerOptions& o, std::int32_t near, std::int32_t step) {
-    TAnswerShape shape = ShapeOf(o);
+    const TAnswerShape shape = ShapeOf(o);
     for (std::int32_t elapsed = -1000; elapsed <= CycleLength + 1000;
          elapsed += elapsed < near || elapsed > CycleLength - near ? 1 : step) {
         const TCycleInput date = DateOfDay(std::int64_t{CycleStartDay} + elapsed);
-        std::string line = DateText(date);
-        if (elapsed % 3 == 0)
-            line.resize(line.size() - 5); // and lines without an era, for A.D. dates
-        TCycleInput read;
-        std::string error;
-        ASSERT_TRUE(ReadDateLine(line, read, error)) << line;
-        std::string plain, shaped;
-        AppendDateAnswer(plain, read, o);
-        ASSERT_TRUE(AppendShapedDateAnswer(shaped, line, shape)) << line;
-        ASSERT_EQ(shaped, plain) << line;
+        std::string plain, written;
+        plain::AppendDateAnswer(plain, date, o);
+        AppendAnswer(written, date, shape);
+        ASSERT_EQ(written, plain) << DateText(date);
     }
 }
 
-TEST(ShapedAnswer, json_with_two_correlations_and_the_calendar_round) {
+TEST(AnswerRows, json_with_two_correlations_and_the_calendar_round) {
     ExpectSameAnswers(Options(TFormat::Json, true, {"gmt", "program"}), 20'000, 13);
 }
 
-TEST(ShapedAnswer, csv_and_tsv) {
+TEST(AnswerRows, csv_and_tsv) {
     ExpectSameAnswers(Options(TFormat::Csv, true, {"spinden"}), 1'000, 61);
     ExpectSameAnswers(Options(TFormat::Csv, false, {"program", "gmt"}), 1'000, 61);
     ExpectSameAnswers(Options(TFormat::Tsv, true, {"gmt", "program"}), 20'000, 61);
     ExpectSameAnswers(Options(TFormat::Tsv, false, {"lounsbury"}), 1'000, 61);
 }
 
-TEST(ShapedAnswer, leaves_what_the_plain_reader_refuses_to_the_plain_answers) {
-    TAnswerShape shape = ShapeOf(Options(TFormat::Json, false, {"gmt"}));
-    for (const char* line : {"2000-03-21", " 3 21 2000", "3 21 2000 CE", "", "x"}) {
-        std::string out = "kept";
-        EXPECT_FALSE(AppendShapedDateAnswer(out, line, shape)) << line;
-        EXPECT_EQ(out, "kept");
+// Dates far from the cycle: years of five digits and more, B.C. and A.D., the 32-bit
+// extremes, months and days that carry, each in every format with the Calendar Round.
+TEST(AnswerRows, far_dates_in_every_format) {
+    const TCycleInput dates[] = {
+        {1, 1, 10'000, erBC},
+        {12, 31, 9'999, erAD},
+        {1, 1, 10'000, erAD},
+        {3, 1, 4'801, erBC},
+        {2, 28, 4'801, erBC},
+        {-7, 45, 300, erAD},
+        {INT32_MAX, INT32_MAX, INT32_MAX, erAD},
+        {INT32_MIN, INT32_MIN, INT32_MAX, erBC},
+        {0, 0, 0, erAD},
+    };
+    for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
+        const TAnswerOptions o = Options(format, true, {"gmt", "spinden", "program"});
+        for (const TCycleInput& date : dates) {
+            std::string plain, written;
+            plain::AppendDateAnswer(plain, date, o);
+            AppendAnswer(written, date, ShapeOf(o));
+            EXPECT_EQ(written, plain) << DateText(date);
+        }
     }
 }
 

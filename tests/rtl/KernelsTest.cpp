@@ -1,7 +1,7 @@
 // The batch engine's kernels: the portable twins against the plainest statement of what they
 // do, and the SSE2 kernels, where the compiler has them, against the portable twins.
 
-#include "cli/batch/kernels/Kernels.h"
+#include "platform/rtl/kernels/Kernels.h"
 
 #include "cycle/Cycle.h"
 #include "cycle/Percent.h"
@@ -18,7 +18,7 @@
 #include <tuple>
 
 #if defined(__SSE2__)
-#include "cli/batch/kernels/Sse2.h"
+#include "platform/rtl/kernels/Sse2.h"
 #endif
 
 using namespace vuzovazu;

@@ -1,21 +1,16 @@
-#include "cli/batch/LineWriter.h"
+#include "cycle/TextWriter.h"
 
-#include "cli/Answers.h"
-#include "cli/DateWords.h"
-#include "cli/batch/kernels/Kernels.h"
 #include "cycle/CalendarRound.h"
-#include "cycle/Cycle.h"
 #include "cycle/FloorDivision.h"
-#include "cycle/Gregorian.h"
-#include "cycle/LongCount.h"
-#include "cycle/Percent.h"
-#include "cycle/ResultTexts.h"
+#include "platform/rtl/kernels/Kernels.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace vuzovazu {
 
@@ -132,6 +127,8 @@ char* WriteLongCount(char* p, const TCycleResult& r) {
 
 // value < 1000, without leading zeros
 char* WriteUpToThree(char* p, std::uint32_t value) {
+    if (value >= 1000)
+        return std::to_chars(p, p + 11, static_cast<std::int32_t>(value)).ptr; // never calculated
     if (value >= 100)
         *p++ = char('0' + value / 100);
     if (value >= 10)
@@ -164,8 +161,9 @@ struct TPaddedText {
 static_assert(sizeof(TPaddedText) == ResultWriteSlack);
 constexpr std::int32_t TzolkinNumbers = 13;
 constexpr auto DayNames = static_cast<std::int32_t>(DayName.size());
-const std::array<TPaddedText, TzolkinNumbers* DayNames> PaddedTzolkinDays = [] {
-    std::array<TPaddedText, TzolkinNumbers * DayNames> days{};
+constexpr std::size_t TzolkinDays = std::size_t(TzolkinNumbers * DayNames);
+const std::array<TPaddedText, TzolkinDays> PaddedTzolkinDays = [] {
+    std::array<TPaddedText, TzolkinDays> days{};
     for (std::int32_t number = 1; number <= TzolkinNumbers; ++number) {
         for (std::int32_t name = 0; name < DayNames; ++name) {
             const std::string text = TzolkinText(number, name);
@@ -182,36 +180,6 @@ char* WriteTzolkin(char* p, const TCycleResult& r) {
         PaddedTzolkinDays[std::size_t((r.TzolkinNumber - 1) * DayNames + r.DayNameIndex)];
     std::memcpy(p, &day, sizeof day);
     return p + day.length;
-}
-
-// Every number of the result in the ranges the writers above take, which every calculated
-// result inside the cycle is. Each bound is a power of two, so that one comparison of the
-// numbers or-ed together tests them all; unsigned, so that a negative number fails too.
-bool WritableHere(const TCycleResult& r) {
-    const auto u = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
-    constexpr std::uint32_t kinBound = 1u << 23; // kin counts of up to seven digits
-    static_assert(kinBound > CycleLength && kinBound < 10'000'000);
-    static_assert(std::has_single_bit(unsigned(SmallDigits)));
-    const bool counts = (u(r.Elapsed) | u(r.Remaining) | u(r.HarmonicDivisor)) < kinBound;
-    const bool digits = (u(r.LongCount.Baktun) | u(r.LongCount.Katun) | u(r.LongCount.Tun) |
-                         u(r.LongCount.Uinal) | u(r.LongCount.Kin)) < u(SmallDigits);
-    const bool fraction = (u(r.HarmonicCount) | u(r.HarmonicParts)) < 512; // up to three digits
-    const bool tzolkin =
-        u(r.TzolkinNumber - 1) < u(TzolkinNumbers) && u(r.DayNameIndex) < u(DayNames);
-    return r.Range == crInCycle && counts && digits && fraction && tzolkin;
-}
-
-// Results no calculation gives, and separators of more than one byte: the plain formatter's
-// texts, joined.
-[[gnu::noinline]] char* WriteResultLineByTexts(char* p, const TCycleResult& r,
-                                               std::string_view decimalSeparator, char between) {
-    const TResultTexts texts = FormatResults(r, decimalSeparator);
-    for (const TResultFieldInfo& field : ResultFields) {
-        if (field.Field != ResultFields.front().Field)
-            *p++ = between;
-        p = WriteText(p, texts.*field.Text);
-    }
-    return p;
 }
 
 // Short texts of the Calendar Round by table, padded to sixteen bytes with their length in
@@ -236,8 +204,8 @@ const std::array<TShortText, 365> HaabTexts = [] {
     return texts;
 }();
 
-const std::array<TShortText, TzolkinNumbers* DayNames> TzolkinNames = [] {
-    std::array<TShortText, TzolkinNumbers * DayNames> texts{};
+const std::array<TShortText, TzolkinDays> TzolkinNames = [] {
+    std::array<TShortText, TzolkinDays> texts{};
     for (std::int32_t number = 1; number <= TzolkinNumbers; ++number)
         for (std::int32_t name = 0; name < DayNames; ++name)
             texts[std::size_t((number - 1) * DayNames + name)] =
@@ -250,48 +218,110 @@ char* WriteShort(char* p, const TShortText& text) {
     return p + text.length;
 }
 
-char* WriteTzolkinName(char* p, const TCycleResult& r) {
-    return WriteShort(p,
-                      TzolkinNames[std::size_t((r.TzolkinNumber - 1) * DayNames + r.DayNameIndex)]);
+// Every number of the result in the ranges the writers above take, which every calculated
+// result inside the cycle is. Each bound is a power of two, so that one comparison of the
+// numbers or-ed together tests them all; unsigned, so that a negative number fails too.
+bool WritableHere(const TCycleResult& r) {
+    const auto u = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    constexpr std::uint32_t kinBound = 1u << 23; // kin counts of up to seven digits
+    static_assert(kinBound > CycleLength && kinBound < 10'000'000);
+    static_assert(std::has_single_bit(unsigned(SmallDigits)));
+    const bool counts = (u(r.Elapsed) | u(r.Remaining) | u(r.HarmonicDivisor)) < kinBound;
+    const bool digits = (u(r.LongCount.Baktun) | u(r.LongCount.Katun) | u(r.LongCount.Tun) |
+                         u(r.LongCount.Uinal) | u(r.LongCount.Kin)) < u(SmallDigits);
+    const bool fraction = (u(r.HarmonicCount) | u(r.HarmonicParts)) < 512; // up to three digits
+    const bool tzolkin =
+        u(r.TzolkinNumber - 1) < u(TzolkinNumbers) && u(r.DayNameIndex) < u(DayNames);
+    return r.Range == crInCycle && counts && digits && fraction && tzolkin;
 }
 
-// "YYYY-MM-DD" for years -9999 to 9999, from the eight digits of YYYYMMDD; any other year
-// the plain way.
-char* WriteIsoDate(char* p, std::int64_t dayNumber) {
-    const TCivilDate date = GregorianDate(dayNumber);
-    if (date.Year < -9999 || date.Year > 9999)
-        return WriteText(p, IsoDateText(dayNumber));
-    *p = '-';
-    p += date.Year < 0;
-    const std::int64_t year = date.Year < 0 ? -date.Year : date.Year;
-    const std::uint64_t d =
-        EightDigits(static_cast<std::uint32_t>(year * 10'000 + date.Month * 100 + date.Day));
-    // Bytes 0-3 the year, 4-5 the month, 6-7 the day: "YYYY-MM-" in one word, then "DD".
-    const std::uint64_t first = (d & 0xffff'ffff) | std::uint64_t{'-'} << 32 |
-                                ((d >> 32) & 0xffff) << 40 | std::uint64_t{'-'} << 56;
-    p = WriteNineFrom(p, first, char(d >> 48), 0);
-    *p = char(d >> 56);
-    return p + 1;
+// The general path: any result, any separator, the plain way.
+
+std::string KinText(std::int64_t count) { // the sign, which no calculation gives, in front
+    std::string text = count < 0 ? "-" : "";
+    text += GroupThousands(std::to_string(count < 0 ? -count : count));
+    return text;
 }
 
-// The csv and json rows: the value of each column after its text, texts quoted by the
-// syntax, values that do not exist written as its null.
-char* WritePiece(char* p, const TRowSyntax::TPiece& piece) {
-    std::memcpy(p, &piece, sizeof piece);
-    return p + piece.Length;
+std::string LongCountText(const TCycleResult& r) {
+    const TLongCount& c = r.LongCount;
+    return std::to_string(c.Baktun) + "." + std::to_string(c.Katun) + "." + std::to_string(c.Tun) +
+           "." + std::to_string(c.Uinal) + "." + std::to_string(c.Kin);
 }
 
-char* WriteQuoted(char* p, const TRowSyntax& syntax, char* (*value)(char*, const TCycleResult&),
-                  const TCycleResult& r) {
-    p = WritePiece(p, syntax.Quote);
-    p = value(p, r);
-    return WritePiece(p, syntax.Quote);
+std::string HarmonicText(const TCycleResult& r) {
+    if (r.Elapsed == 0)
+        return "Start of Cycle";
+    if (r.HarmonicDivisor == 0)
+        return "none";
+    // Only the divisor is grouped: the fraction is small.
+    return "(" + std::to_string(r.HarmonicCount) + "/" + std::to_string(r.HarmonicParts) + ") " +
+           KinText(r.HarmonicDivisor);
 }
 
-char* WriteHarmonicFraction(char* p, const TCycleResult& r) {
-    p = WriteUpToThree(p, static_cast<std::uint32_t>(r.HarmonicCount));
-    *p++ = '/';
-    return WriteUpToThree(p, static_cast<std::uint32_t>(r.HarmonicParts));
+[[gnu::noinline]] char* WriteGeneralText(char* p, const TCycleResult& r,
+                                         std::string_view decimalSeparator, TResultField field) {
+    switch (field) {
+    case rfGreatCycle:
+        return WriteText(p, LongCountText(r));
+    case rfElapsedKin:
+        return WriteText(p, KinText(r.Elapsed));
+    case rfElapsedPercent:
+        return WritePercentSign(WriteText(p, FormatPercent(r.ElapsedPercent, decimalSeparator)));
+    case rfRemainingKin:
+        return WriteText(p, KinText(r.Remaining));
+    case rfRemainingPercent:
+        return WritePercentSign(WriteText(p, FormatPercent(r.RemainingPercent, decimalSeparator)));
+    case rfHarmonic:
+        return WriteText(p, HarmonicText(r));
+    case rfTzolkin:
+        return WriteText(p, TzolkinText(r.TzolkinNumber, r.DayNameIndex));
+    }
+    return p;
+}
+
+// The short path, one text: a template, so that the joined line below is a straight run of
+// these with no choice left to make at run time.
+template <TResultField Field>
+[[gnu::always_inline]] inline char* WriteMadeText(char* p, const TCycleResult& r,
+                                                  const TLineDigits& line, char separator) {
+    if constexpr (Field == rfGreatCycle)
+        return WriteLongCount(p, r);
+    else if constexpr (Field == rfElapsedKin)
+        return WriteGroupedDigits(p, line.digits[0]);
+    else if constexpr (Field == rfElapsedPercent)
+        return WritePercentSign(WritePercentDigits(p, line.digits[1], separator));
+    else if constexpr (Field == rfRemainingKin)
+        return WriteGroupedDigits(p, line.digits[2]);
+    else if constexpr (Field == rfRemainingPercent)
+        return WritePercentSign(WritePercentDigits(p, line.digits[3], separator));
+    else if constexpr (Field == rfHarmonic)
+        return WriteHarmonic(p, r);
+    else
+        return WriteTzolkin(p, r);
+}
+
+template <std::size_t... Index>
+char* WriteMadeLine(char* p, const TCycleResult& r, const TLineDigits& line, char separator,
+                    char between, std::index_sequence<Index...>) {
+    ((p = WriteMadeText<ResultFields[Index].Field>(Index == 0 ? p : (*p = between, p + 1), r, line,
+                                                   separator)),
+     ...);
+    return p;
+}
+
+[[gnu::noinline]] char* WriteGeneralLine(char* p, const TCycleResult& r,
+                                         std::string_view decimalSeparator, char between) {
+    for (const TResultFieldInfo& field : ResultFields) {
+        if (field.Field != ResultFields.front().Field)
+            *p++ = between;
+        p = WriteGeneralText(p, r, decimalSeparator, field.Field);
+    }
+    return p;
+}
+
+std::string_view RangeText(const TCycleResult& r) {
+    return r.Range == crBeforeStart ? BeforeStartText : AfterEndText;
 }
 
 } // namespace
@@ -305,119 +335,79 @@ TLineDigits LineDigitsOf(const TCycleResult& r, std::string_view decimalSeparato
     return line;
 }
 
+char* WriteResultText(char* p, const TCycleResult& r, const TLineDigits& line,
+                      std::string_view decimalSeparator, TResultField field) {
+    if (r.Range != crInCycle)
+        return field == rfGreatCycle ? WriteText(p, RangeText(r)) : p;
+    if (!line.made)
+        return WriteGeneralText(p, r, decimalSeparator, field);
+    const char separator = decimalSeparator.front();
+    switch (field) {
+    case rfGreatCycle:
+        return WriteMadeText<rfGreatCycle>(p, r, line, separator);
+    case rfElapsedKin:
+        return WriteMadeText<rfElapsedKin>(p, r, line, separator);
+    case rfElapsedPercent:
+        return WriteMadeText<rfElapsedPercent>(p, r, line, separator);
+    case rfRemainingKin:
+        return WriteMadeText<rfRemainingKin>(p, r, line, separator);
+    case rfRemainingPercent:
+        return WriteMadeText<rfRemainingPercent>(p, r, line, separator);
+    case rfHarmonic:
+        return WriteMadeText<rfHarmonic>(p, r, line, separator);
+    case rfTzolkin:
+        return WriteMadeText<rfTzolkin>(p, r, line, separator);
+    }
+    return p;
+}
+
 char* WriteResultLine(char* p, const TCycleResult& r, const TLineDigits& line,
                       std::string_view decimalSeparator, char between) {
     if (r.Range != crInCycle) {
-        p = WriteText(p, r.Range == crBeforeStart ? BeforeStartText : AfterEndText);
+        p = WriteText(p, RangeText(r));
         std::memset(p, between, ResultFieldCount - 1);
         return p + ResultFieldCount - 1;
     }
     if (!line.made)
-        return WriteResultLineByTexts(p, r, decimalSeparator, between);
-    // In the order of ResultFields; a test compares every day of the cycle with the texts.
-    const char separator = decimalSeparator.front();
-    p = WriteLongCount(p, r);
-    *p++ = between;
-    p = WriteGroupedDigits(p, line.digits[0]);
-    *p++ = between;
-    p = WritePercentSign(WritePercentDigits(p, line.digits[1], separator));
-    *p++ = between;
-    p = WriteGroupedDigits(p, line.digits[2]);
-    *p++ = between;
-    p = WritePercentSign(WritePercentDigits(p, line.digits[3], separator));
-    *p++ = between;
-    p = WriteHarmonic(p, r);
-    *p++ = between;
-    return WriteTzolkin(p, r);
+        return WriteGeneralLine(p, r, decimalSeparator, between);
+    return WriteMadeLine(p, r, line, decimalSeparator.front(), between,
+                         std::make_index_sequence<ResultFieldCount>{});
 }
 
-} // namespace vuzovazu
-
-namespace vuzovazu {
-
-namespace {
-
-TRowSyntax::TPiece Piece(std::string_view text) {
-    TRowSyntax::TPiece piece;
-    text.copy(piece.Text.data(), piece.Text.size());
-    piece.Length = static_cast<std::uint8_t>(text.size());
-    return piece;
-}
-
-TRowSyntax RowSyntax(bool json, bool haab) {
-    TRowSyntax syntax;
-    for (std::size_t i = 0; i < RawColumnKeys.size(); ++i) {
-        if (json)
-            syntax.Before[i] = Piece(std::string(i == 0 ? "{" : ", ") + "\"" +
-                                     std::string(RawColumnKeys[i]) + "\": ");
-        else
-            syntax.Before[i] = Piece(i == 0 ? "" : ",");
-    }
-    syntax.Quote = Piece(json ? "\"" : "");
-    syntax.Null = Piece(json ? "null" : "");
-    syntax.End = Piece(json ? "}\n" : ",\n"); // csv: the error column, empty
-    syntax.Haab = haab;
-    return syntax;
-}
-
-char* WriteHaab(char* p, std::int64_t dayNumber) {
+char* WriteHaabText(char* p, std::int64_t dayNumber) {
     return WriteShort(p, HaabTexts[std::size_t(DayCountMod<365>(dayNumber - HaabBaseDay))]);
 }
 
-} // namespace
-
-TRowSyntax CsvRowSyntax(bool haab) {
-    return RowSyntax(false, haab);
+char* WriteTzolkinNameText(char* p, const TCycleResult& r) {
+    const std::size_t day = std::size_t((r.TzolkinNumber - 1) * DayNames + r.DayNameIndex);
+    if (static_cast<std::uint32_t>(r.TzolkinNumber - 1) < TzolkinNumbers &&
+        static_cast<std::uint32_t>(r.DayNameIndex) < DayName.size())
+        return WriteShort(p, TzolkinNames[day]);
+    // only a result no calculation gives
+    return WriteText(
+        p, TzolkinNameText({r.TzolkinNumber, std::int32_t(FloorMod(r.DayNameIndex, DayNames))}));
 }
 
-TRowSyntax JsonRowSyntax(bool haab) {
-    return RowSyntax(true, haab);
+char* WriteLongCountText(char* p, const TCycleResult& r) {
+    const TLongCount& c = r.LongCount;
+    const auto u = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    if ((u(c.Baktun) | u(c.Katun) | u(c.Tun) | u(c.Uinal) | u(c.Kin)) < u(SmallDigits))
+        return WriteLongCount(p, r);
+    return WriteText(p, LongCountText(r));
 }
 
-char* WriteRawRow(char* p, const TCycleResult& r, const TLineDigits& line,
-                  std::string_view correlation, const TRowSyntax& syntax) {
-    const bool in = r.Range == crInCycle;
-    const bool tzolkin = static_cast<std::uint32_t>(r.TzolkinNumber - 1) < TzolkinNumbers &&
-                         static_cast<std::uint32_t>(r.DayNameIndex) < DayName.size();
-    if ((in && !line.made) || !tzolkin)
-        return nullptr;
-    const auto& before = syntax.Before;
-    p = WritePiece(p, before[0]);
-    p = WritePiece(p, syntax.Quote);
-    p = WriteIsoDate(p, r.DayNumber);
-    p = WritePiece(p, syntax.Quote);
-    p = WriteText(WritePiece(p, before[1]), correlation);
-    if (in) {
-        p = WriteQuoted(WritePiece(p, before[2]), syntax, WriteLongCount, r);
-        p = WritePlainDigits(WritePiece(p, before[3]), line.digits[0]);
-        p = WritePlainDigits(WritePiece(p, before[4]), line.digits[2]);
-        // The exact shares, not the window's float per cents of line.digits.
-        const std::uint32_t share = ElapsedShareUnits(r.Elapsed);
-        p = WritePercentDigits(WritePiece(p, before[5]), EightDigits(share), '.');
-        p = WritePercentDigits(WritePiece(p, before[6]), EightDigits(WholeCycleUnits - share), '.');
-        p = WritePiece(p, before[7]);
-        p = r.HarmonicDivisor != 0 ? WriteQuoted(p, syntax, WriteHarmonicFraction, r)
-                                   : WritePiece(p, syntax.Null);
-    } else {
-        for (std::size_t column = 2; column <= 7; ++column)
-            p = WritePiece(WritePiece(p, before[column]), syntax.Null);
-    }
-    p = WriteQuoted(WritePiece(p, before[8]), syntax, WriteTzolkinName, r);
-    if (syntax.Haab) {
-        p = WritePiece(WritePiece(p, before[HaabColumn]), syntax.Quote);
-        p = WritePiece(WriteHaab(p, r.DayNumber), syntax.Quote);
-    }
-    p = WriteText(WritePiece(p, before[10]), in ? "true" : "false");
-    return WritePiece(p, syntax.End);
+char* WriteDecimal(char* p, std::uint32_t value) {
+    return WritePlainDigits(p, EightDigits(value));
 }
 
-char* WriteCalendarRoundFields(char* p, const TCycleResult& r) {
-    *p++ = '\t';
-    p = WriteHaab(p, r.DayNumber);
-    *p++ = '\t';
-    p = WriteTzolkinName(p, r);
-    *p++ = ' ';
-    return WriteHaab(p, r.DayNumber);
+char* WriteShare(char* p, std::uint32_t units) {
+    return WritePercentDigits(p, EightDigits(units), '.');
+}
+
+char* WriteHarmonicFraction(char* p, const TCycleResult& r) {
+    p = WriteUpToThree(p, static_cast<std::uint32_t>(r.HarmonicCount));
+    *p++ = '/';
+    return WriteUpToThree(p, static_cast<std::uint32_t>(r.HarmonicParts));
 }
 
 } // namespace vuzovazu

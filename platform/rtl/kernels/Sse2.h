@@ -1,10 +1,10 @@
 #pragma once
 
-// The batch engine's SSE2 kernels: the same functions as Portable.h, sixteen bytes or four
+// The SSE2 kernels: the same functions as Portable.h, sixteen bytes or four
 // numbers in one step. Only for compilers that target SSE2 (every x86-64, and 32-bit x86 with
 // -msse2); Kernels.h chooses between the two.
 
-#include "cli/batch/kernels/Portable.h"
+#include "platform/rtl/kernels/Portable.h"
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,51 @@
+#include "cli/AnswerRows.h"
+
+#include "cycle/Cycle.h"
+
+namespace vuzovazu {
+
+char* WriteCalendarRoundFields(char* p, const TCycleResult& r) {
+    *p++ = '\t';
+    p = WriteHaabText(p, r.DayNumber);
+    *p++ = '\t';
+    p = WriteTzolkinNameText(p, r);
+    *p++ = ' ';
+    return WriteHaabText(p, r.DayNumber);
+}
+
+void AppendCalendarRoundFields(std::string& out, const TCycleResult& result) {
+    char room[2 * 64 + ResultWriteSlack];
+    out.append(room, WriteCalendarRoundFields(room, result));
+}
+
+TAnswerShape ShapeOf(const TAnswerOptions& options) {
+    TAnswerShape shape;
+    shape.Format = options.Format;
+    for (const TNamedCorrelation& c : options.Correlations) {
+        shape.Correlations.push_back(c.Correlation);
+        shape.CorrelationNumbers.push_back(CorrelationTextOf(c.Correlation.StartDay));
+    }
+    shape.CalendarRound = options.CalendarRound;
+    shape.DecimalSeparator = options.DecimalSeparator;
+    return shape;
+}
+
+std::size_t AnswerRoom(const TAnswerShape& shape) {
+    // A tsv group is a line of texts and its separators; the Calendar Round fields are two
+    // short texts.
+    static_assert(MaxResultLineLength + 1 <= DataRowRoom);
+    return shape.Correlations.size() * (DataRowRoom + 2 * shape.DecimalSeparator.size()) + 2 * 64 +
+           ResultWriteSlack;
+}
+
+void AppendAnswer(std::string& out, const TCycleInput& date, const TAnswerShape& shape) {
+    std::vector<TAnswerRow> rows(shape.Correlations.size());
+    CalculateRows(rows.data(), date, shape);
+    MakeRowDigits(rows.data(), shape);
+    const std::size_t at = out.size();
+    out.resize(at + AnswerRoom(shape));
+    char* const end = WriteAnswer(out.data() + at, rows.data(), shape);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+} // namespace vuzovazu

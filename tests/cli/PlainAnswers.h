@@ -1,0 +1,88 @@
+#pragma once
+
+// The tsv, csv and json answers to a date made as plainly as they can be: every value a
+// string from the plain texts and the standard library, quoted and joined column by column.
+// The oracle the rows and their writers are held to.
+
+#include "cli/Answers.h"
+#include "cli/DateWords.h"
+#include "cycle/CalendarRound.h"
+#include "cycle/Percent.h"
+#include "tests/cycle/PlainTexts.h"
+
+#include <string>
+#include <string_view>
+
+namespace vuzovazu::plain {
+
+// No value of a row holds a comma, a quote, a backslash or a control byte: csv writes it as
+// it is, json between quotes.
+inline std::string RawText(std::string_view text, TFormat format) {
+    if (text.find_first_of(",\"\\\r\n\t") != std::string_view::npos)
+        return "(a value that needs escaping)";
+    return format == TFormat::Json ? "\"" + std::string(text) + "\"" : std::string(text);
+}
+
+// A share in units of 10^-5 per cent, as "12.34567".
+inline std::string ShareText(std::uint32_t units) {
+    const std::string fraction = std::to_string(units % 100'000);
+    return std::to_string(units / 100'000) + '.' + std::string(5 - fraction.size(), '0') + fraction;
+}
+
+inline void AppendRow(std::string& out, const TCycleResult& r, const TCorrelation& correlation,
+                      const TAnswerOptions& o) {
+    const TFormat f = o.Format;
+    const std::string none = f == TFormat::Json ? "null" : "";
+    const bool in = r.Range == crInCycle;
+    const std::uint32_t share = in ? ElapsedShareUnits(r.Elapsed) : 0;
+    const std::string values[] = {
+        RawText(IsoDateText(r.DayNumber), f),
+        std::to_string(correlation.StartDay),
+        in ? RawText(plain::FormatResults(r).GreatCycle, f) : none,
+        in ? std::to_string(r.Elapsed) : none,
+        in ? std::to_string(r.Remaining) : none,
+        in ? ShareText(share) : none,
+        in ? ShareText(WholeCycleUnits - share) : none,
+        in && r.HarmonicDivisor != 0
+            ? RawText(std::to_string(r.HarmonicCount) + "/" + std::to_string(r.HarmonicParts), f)
+            : none,
+        RawText(TzolkinNameText(TzolkinDayOf(r.DayNumber)), f),
+        RawText(HaabText(HaabDateOf(r.DayNumber)), f),
+        in ? "true" : "false",
+    };
+    bool first = true;
+    if (f == TFormat::Json)
+        out += '{';
+    for (std::size_t column = 0; column < RawColumnKeys.size(); ++column) {
+        if (column == HaabColumn && !o.CalendarRound)
+            continue;
+        if (!first)
+            out += f == TFormat::Json ? ", " : ",";
+        first = false;
+        if (f == TFormat::Json)
+            out.append("\"").append(RawColumnKeys[column]).append("\": ");
+        out += values[column];
+    }
+    out += f == TFormat::Json ? "}\n" : ",\n"; // CSV: the error column, empty
+}
+
+inline void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOptions& o) {
+    std::int64_t dayNumber = 0;
+    bool first = true;
+    for (const TNamedCorrelation& c : o.Correlations) {
+        const TCycleResult r = CalculateCycle(date, c.Correlation);
+        dayNumber = r.DayNumber;
+        if (o.Format == TFormat::Tsv)
+            out += (first ? "" : "\t") + Joined(plain::FormatResults(r, o.DecimalSeparator), '\t');
+        else
+            AppendRow(out, r, c.Correlation, o);
+        first = false;
+    }
+    if (o.Format == TFormat::Tsv) {
+        if (o.CalendarRound)
+            out += "\t" + HaabText(HaabDateOf(dayNumber)) + "\t" + CalendarRoundText(dayNumber);
+        out += '\n';
+    }
+}
+
+} // namespace vuzovazu::plain
