@@ -1,8 +1,8 @@
 #pragma once
 
-// The command-line tool's answers in each of its formats, made the plain way: from the
-// calculation and the plain formatter, for any set of correlations and with or without the
-// Calendar Round. The batch engine answers the default format faster, to the same bytes.
+// The command-line tool's answers in each of its formats, for any set of correlations and with
+// or without the Calendar Round: the captioned text here, the others from the rows of
+// AnswerRows.h, and the answers to lines that could not be read.
 //
 // - text: the captioned lines of the single-date mode (in batch mode, tsv);
 // - tsv:  one line, the seven result texts per correlation joined by tabs (for a Long Count,

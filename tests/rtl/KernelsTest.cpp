@@ -1,4 +1,4 @@
-// The batch engine's kernels: the portable twins against the plainest statement of what they
+// The kernels: the portable twins against the plainest statement of what they
 // do, and the SSE2 kernels, where the compiler has them, against the portable twins.
 
 #include "platform/rtl/kernels/Kernels.h"
