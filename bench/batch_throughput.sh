@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Dates per second through the real tool, next to the floor: a program that only reads the
 # same lines, parses their three integers and writes lines of the tool's average length.
-# The input is shaped as scripts write it: every documented spelling of the era, and lines
-# without one; each spelling is measured on its own and all of them mixed.
+# The input is shaped as scripts write it: every documented spelling of the era, lines
+# without one, and ISO dates; each spelling is measured on its own and all of them mixed.
 #   bench/batch_throughput.sh BUILD_DIR [N] [OTHER_BUILD_DIR ...]
 # BUILD_DIR is a release build; the tool of each OTHER_BUILD_DIR (a portable-kernel build,
 # an older commit) is measured in the same turns, against the same floor. Then the mixed
@@ -19,17 +19,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # spelling name, then the A.D. and B.C. words ("-" for none)
-spellings=("A.D. A.D. B.C." "AD AD BC" "a.d. a.d. b.c." "none - -" "mixed")
+spellings=("A.D. A.D. B.C." "AD AD BC" "a.d. a.d. b.c." "none - -" "iso - -" "mixed")
 write_dates() { # NAME AD BC
     awk -v n="$n" -v name="$1" -v ad="$2" -v bc="$3" 'BEGIN { srand(7)
         split("A.D. AD a.d. ad Ad - B.C. BC b.c. bc bC BC", eras, " ")
         for (i = 0; i < n; i++) {
             isbc = rand() < 0.25
-            if (name == "mixed") { k = 1 + int(rand() * 6); era = eras[k + 6 * isbc]
+            iso = name == "iso"
+            if (name == "mixed") { k = 1 + int(rand() * 7); iso = k == 7; era = eras[k + 6 * isbc]
                 if (k == 6 && !isbc) era = "-" }
             else era = isbc ? bc : ad
-            printf "%d %d %d%s\n", 1 + int(rand() * 12), 1 + int(rand() * 28),
-                   1 + int(rand() * 3000), era == "-" ? "" : " " era } }'
+            month = 1 + int(rand() * 12); day = 1 + int(rand() * 28); year = 1 + int(rand() * 3000)
+            # ISO 8601 years are astronomical: 1 B.C. is 0000, 2 B.C. -0001.
+            sign = (isbc && year > 1) ? "-" : ""
+            if (iso) printf "%s%04d-%02d-%02d\n", sign, (isbc ? year - 1 : year), month, day
+            else printf "%d %d %d%s\n", month, day, year, (era == "-" ? "" : " " era) } }'
 }
 
 # One run through a pipe, as a script would read it, in seconds.

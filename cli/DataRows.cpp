@@ -65,13 +65,20 @@ template <bool Json> struct TSyntax {
     static constexpr TSyntaxText End{Json ? "}\n" : ",\n"}; // csv: the error column, empty
 };
 
+char* Put(char* p, const TSyntaxText& text) {
+    std::memcpy(p, text.Text.data(), text.Length);
+    return p + text.Length;
+}
+
+// Each text a constant of its own, so that its copy compiles to stores of its known bytes.
 template <const TSyntaxText& Text> char* Put(char* p) {
-    std::memcpy(p, Text.Text.data(), Text.Length);
-    return p + Text.Length;
+    constexpr TSyntaxText text = Text;
+    return Put(p, text);
 }
 
 template <bool Json, std::size_t Column> char* PutBefore(char* p) {
-    return Put<TSyntax<Json>::Before[Column]>(p);
+    constexpr TSyntaxText text = TSyntax<Json>::Before[Column];
+    return Put(p, text);
 }
 
 template <bool Json>

@@ -152,7 +152,7 @@ char* WriteHarmonic(char* p, const TCycleResult& r) {
     return WriteGroupedDigits(p, EightDigits(static_cast<std::uint32_t>(r.HarmonicDivisor)));
 }
 
-// Every Tzolkin day's text as the plain formatter makes it, padded to a fixed width with its
+// Every Tzolkin day's text as TzolkinText makes it, padded to a fixed width with its
 // length in the last byte, so that a day's text is copied whole in one fixed-size move.
 struct TPaddedText {
     std::array<char, ResultWriteSlack - 1> text{};
@@ -310,6 +310,15 @@ char* WriteMadeLine(char* p, const TCycleResult& r, const TLineDigits& line, cha
     return p;
 }
 
+// The short path of each text, by its field.
+using TMadeText = char* (*)(char*, const TCycleResult&, const TLineDigits&, char);
+template <std::size_t... Index>
+constexpr std::array<TMadeText, sizeof...(Index)> MadeTextsOf(std::index_sequence<Index...>) {
+    static_assert(((ResultFields[Index].Field == Index) && ...));
+    return {&WriteMadeText<ResultFields[Index].Field>...};
+}
+constexpr auto MadeTexts = MadeTextsOf(std::make_index_sequence<ResultFieldCount>{});
+
 [[gnu::noinline]] char* WriteGeneralLine(char* p, const TCycleResult& r,
                                          std::string_view decimalSeparator, char between) {
     for (const TResultFieldInfo& field : ResultFields) {
@@ -341,24 +350,7 @@ char* WriteResultText(char* p, const TCycleResult& r, const TLineDigits& line,
         return field == rfGreatCycle ? WriteText(p, RangeText(r)) : p;
     if (!line.made)
         return WriteGeneralText(p, r, decimalSeparator, field);
-    const char separator = decimalSeparator.front();
-    switch (field) {
-    case rfGreatCycle:
-        return WriteMadeText<rfGreatCycle>(p, r, line, separator);
-    case rfElapsedKin:
-        return WriteMadeText<rfElapsedKin>(p, r, line, separator);
-    case rfElapsedPercent:
-        return WriteMadeText<rfElapsedPercent>(p, r, line, separator);
-    case rfRemainingKin:
-        return WriteMadeText<rfRemainingKin>(p, r, line, separator);
-    case rfRemainingPercent:
-        return WriteMadeText<rfRemainingPercent>(p, r, line, separator);
-    case rfHarmonic:
-        return WriteMadeText<rfHarmonic>(p, r, line, separator);
-    case rfTzolkin:
-        return WriteMadeText<rfTzolkin>(p, r, line, separator);
-    }
-    return p;
+    return MadeTexts[field](p, r, line, decimalSeparator.front());
 }
 
 char* WriteResultLine(char* p, const TCycleResult& r, const TLineDigits& line,

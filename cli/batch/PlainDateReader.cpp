@@ -32,6 +32,32 @@ constexpr std::uint32_t Word(const char (&text)[5]) {
     return word;
 }
 
+// "YYYY-MM-DD" at p, a date of the calendar: its year of four digits, as scripts write ISO
+// dates, negative when a minus went before p; digits marks the decimal digits from p on.
+// Anything else, a day the month does not have included, is left to the general reader,
+// which names what is wrong.
+bool ReadIsoDate(const char* p, std::uint32_t digits, bool negative, TCycleInput& input) {
+    constexpr std::uint32_t digitBytes = 0b11'0110'1111; // 0 to 3, 5 and 6, 8 and 9
+    if ((digits & 0x3ff) != digitBytes || p[7] != '-')
+        return false;
+    const std::uint32_t year = ShortNumberValue(p, 4);
+    const std::uint32_t month = ShortNumberValue(p + 5, 2);
+    const std::uint32_t day = ShortNumberValue(p + 8, 2);
+    static constexpr std::array<std::uint32_t, 13> monthDays{0,  31, 28, 31, 30, 31, 30,
+                                                             31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    const std::uint32_t days = monthDays[month <= 12 ? month : 0] + (month == 2 && leap);
+    if (day - 1 >= days) // also month 0 or above 12, which have none
+        return false;
+    input.Month = static_cast<std::int32_t>(month);
+    input.Day = static_cast<std::int32_t>(day);
+    // Year 0 is 1 B.C., year -1 is 2 B.C.
+    const bool bc = negative || year == 0;
+    input.Year = static_cast<std::int32_t>(bc ? year + 1 : year);
+    input.Era = bc ? erBC : erAD;
+    return true;
+}
+
 } // namespace
 
 bool ReadPlainDate(std::string_view line, TCycleInput& input) {
@@ -47,6 +73,11 @@ bool ReadPlainDate(std::string_view line, TCycleInput& input) {
     // anything: a blank found there makes a number too long or a length negative, which the
     // test of the lengths refuses, and the era's blank must lie inside the line.
     const auto [digits, blanks] = kernels::ClassifySixteen(p);
+    // A script writes its dates one way: these branches go the same way line after line.
+    if (length == 10 && p[4] == '-')
+        return ReadIsoDate(p, digits, false, input);
+    if (length == 11 && p[0] == '-' && p[5] == '-')
+        return ReadIsoDate(p + 1, digits >> 1, true, input);
     const int first = std::countr_zero(blanks); // 32 when there is none
     const std::uint32_t later = blanks & (blanks - 1);
     const int second = std::countr_zero(later);

@@ -29,6 +29,10 @@ const Line Lines[] = {
     {"tabs_and_blanks", "\t6  18\t3115   bc ", "0.0.0.0.1\t1\t0.00005%\t1,871,999\t99.99995%\tnone\t1  Imix (Alligator)\n", ""},
     {"crlf",            "6 17 3115 B.C.\r",  "0.0.0.0.0\t0\t0.00000%\t1,872,000\t100.00000%\tStart of Cycle\t13  Ahau  (Light, Lord)\n", ""},
     {"era_left_out_is_AD", "3 21 2000",      "12.19.8.4.2\t1,867,762\t99.77361%\t4,238\t0.22639%\tnone\t13  Ik (Wind)\n", ""},
+    {"iso_date",        "2000-03-21",        "12.19.8.4.2\t1,867,762\t99.77361%\t4,238\t0.22639%\tnone\t13  Ik (Wind)\n", ""},
+    {"iso_date_crlf",   "2000-03-21\r",      "12.19.8.4.2\t1,867,762\t99.77361%\t4,238\t0.22639%\tnone\t13  Ik (Wind)\n", ""},
+    {"iso_no_such_day", "2001-02-29",        "\t\t\t\t\t\t\n", "'2001-02-29' is not a day of the calendar"},
+    {"iso_month_13",    "2001-13-01",        "\t\t\t\t\t\t\n", "'2001-13-01' is not a day of the calendar"},
     {"after_the_end",   "10 29 2011 ad",     " >  13.0.0.0.0\t\t\t\t\t\t\n", ""},
     {"before_start",    "6 16 3115 BC",      " <  0.0.0.0.0\t\t\t\t\t\t\n", ""},
     {"blank_is_no_error", " \t\r",           "\t\t\t\t\t\t\n", ""},
@@ -83,6 +87,43 @@ TEST(BatchLine, no_text_at_all_is_a_blank_line) {
     EXPECT_TRUE(ConvertBatchLine(std::string_view(), ".", out, error));
     EXPECT_EQ(out, "\t\t\t\t\t\t\n");
     EXPECT_EQ(error, "");
+}
+
+// ISO dates of four-digit years are read where they lie, as the general reader reads them;
+// every other ISO date, and every day the calendar does not have, is left to it.
+TEST(ReadPlainDate, takes_iso_dates_of_four_digit_years_as_the_general_reader_reads_them) {
+    struct Case {
+        const char* line;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"2000-03-21", true},    {"2000-03-21\r", true}, {"0000-01-01", true},
+        {"0001-12-31", true},    {"9999-12-31", true},   {"2000-02-29", true},
+        {"1900-02-28", true},    {"1900-02-29", false},  {"2001-02-29", false},
+        {"2000-04-31", false},   {"2000-00-10", false},  {"2000-13-10", false},
+        {"2000-01-00", false},   {"2000-01-32", false},  {"-3114-06-17", true},
+        {"-0000-06-17", true},   {"-0004-02-29", true},  {"-0001-02-29", false},
+        {"-0100-02-29", false},  {"--114-06-17", false}, {"-3114-06-17\r", true},
+        {"-13114-06-17", false}, {"+2000-03-21", false}, {"12000-03-21", false},
+        {"2000-3-21", false},    {"2000/03/21", false},  {"2000-03-2x", false},
+        {"2000-03-21 ", false},  {"20000-3-21", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string_view line = c.line;
+        const std::string buffer = std::string(line) + "1-2-3-4-5-6-7-8-9";
+        TCycleInput fast;
+        ASSERT_EQ(ReadPlainDate(std::string_view(buffer).substr(0, line.size()), fast), c.taken);
+        if (!c.taken)
+            continue;
+        TCycleInput general;
+        std::string error;
+        ASSERT_TRUE(ParseIsoDate(line.substr(0, line.find('\r')), general, error));
+        EXPECT_EQ(fast.Month, general.Month);
+        EXPECT_EQ(fast.Day, general.Day);
+        EXPECT_EQ(fast.Year, general.Year);
+        EXPECT_EQ(fast.Era, general.Era);
+    }
 }
 
 // The fast reader takes the lines scripts write, and reads them as the general way reads their
