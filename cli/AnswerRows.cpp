@@ -26,6 +26,7 @@ TAnswerShape ShapeOf(const TAnswerOptions& options) {
         shape.CorrelationNumbers.push_back(CorrelationTextOf(c.Correlation.StartDay));
     }
     shape.CalendarRound = options.CalendarRound;
+    shape.LordOfTheNight = options.LordOfTheNight;
     shape.DecimalSeparator = options.DecimalSeparator;
     return shape;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/Answers.h"
 #include "cli/DataRows.h"
+#include "cycle/LordsOfTheNight.h"
 #include "cycle/TextWriter.h"
 
 #include <cstddef>
@@ -19,11 +20,12 @@ namespace vuzovazu {
 
 // The values of one answer under one correlation: the result of the calculation, which holds
 // the date's day number, Long Count, counts, per cents, harmonic and Tzolkin day (the Haab and
-// the date follow from the day number), and the digits of its long numbers, made ahead of
-// writing them (see TLineDigits).
+// the date follow from the day number), the digits of its long numbers, made ahead of writing
+// them (see TLineDigits), and the values asked for besides.
 struct TAnswerRow {
     TCycleResult Result;
     TLineDigits Digits;
+    std::int32_t Lord; // of the night, when asked for
 };
 
 // The options of an answer made ready for writing.
@@ -32,7 +34,10 @@ struct TAnswerShape {
     std::vector<TCorrelation> Correlations;
     std::vector<TCorrelationText> CorrelationNumbers; // the day number of each
     bool CalendarRound = false;
+    bool LordOfTheNight = false;
     std::string DecimalSeparator;
+
+    TRowColumns Columns() const { return {CalendarRound, LordOfTheNight}; }
 };
 
 // For options of the tsv, csv or json format.
@@ -55,6 +60,9 @@ void CalculateRows(TAnswerRow* rows, const TCycleInput& date, const TAnswerShape
     for (std::size_t i = 0; i < count; ++i)
         ::new (static_cast<void*>(&rows[i].Result))
             TCycleResult(CalculateCycle(date, shape.Correlations[i]));
+    if (shape.LordOfTheNight)
+        for (std::size_t i = 0; i < count; ++i)
+            rows[i].Lord = LordOfTheNight(rows[i].Result.DayNumber, shape.Correlations[i]);
 }
 
 // The second: the digits of each row's numbers, for the texts of tsv; the data rows write the
@@ -78,11 +86,13 @@ char* WriteAnswer(char* p, const TAnswerRow* rows, const TAnswerShape& shape) {
     switch (shape.Format) {
     case TFormat::Csv:
         for (std::size_t i = 0; i < count; ++i)
-            p = WriteCsvRow(p, rows[i].Result, shape.CorrelationNumbers[i], shape.CalendarRound);
+            p = WriteCsvRow(p, rows[i].Result, rows[i].Lord, shape.CorrelationNumbers[i],
+                            shape.Columns());
         return p;
     case TFormat::Json:
         for (std::size_t i = 0; i < count; ++i)
-            p = WriteJsonRow(p, rows[i].Result, shape.CorrelationNumbers[i], shape.CalendarRound);
+            p = WriteJsonRow(p, rows[i].Result, rows[i].Lord, shape.CorrelationNumbers[i],
+                             shape.Columns());
         return p;
     default:
         break;
@@ -91,6 +101,10 @@ char* WriteAnswer(char* p, const TAnswerRow* rows, const TAnswerShape& shape) {
         if (i > 0)
             *p++ = '\t';
         p = WriteResultLine(p, rows[i].Result, rows[i].Digits, shape.DecimalSeparator, '\t');
+        if (shape.LordOfTheNight) {
+            *p++ = '\t';
+            p = WriteLordOfTheNightText(p, rows[i].Lord);
+        }
     }
     // The Calendar Round follows the day, the same under every correlation.
     if (shape.CalendarRound)

@@ -4,8 +4,10 @@
 #include "cli/DateWords.h"
 #include "cycle/CalendarRound.h"
 #include "cycle/LongCount.h"
+#include "cycle/LordsOfTheNight.h"
 #include "cycle/ResultTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vuzovazu {
@@ -17,7 +19,7 @@ constexpr std::size_t CaptionWidth = 16;
 void AppendCaptioned(std::string& out, std::string_view caption, std::string_view value) {
     const std::size_t at = out.size();
     out += caption;
-    out.resize(at + CaptionWidth, ' ');
+    out.resize(std::max(at + CaptionWidth, out.size() + 1), ' '); // a longer caption, one blank
     out += value;
     out += '\n';
 }
@@ -52,6 +54,8 @@ void AppendTextCalendarRound(std::string& out, std::int64_t dayNumber) {
     AppendCaptioned(out, "Calendar Round:", CalendarRoundText(dayNumber));
 }
 
+// An error message as a value of csv or json: the one text of a row that may hold quotes,
+// commas or control bytes (a line is quoted in it).
 std::string Quote(std::string_view text, TFormat format) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -78,9 +82,10 @@ std::string RawText(std::string_view text, TFormat format) {
     return Quote(text, format);
 }
 
-// Whether a column is written: haab only with the Calendar Round.
+// Whether a column is written: haab only with the Calendar Round, the lord of the night only
+// when asked for.
 bool Shown(std::size_t column, const TAnswerOptions& o) {
-    return o.CalendarRound || column != HaabColumn;
+    return (o.CalendarRound || column != HaabColumn) && (o.LordOfTheNight || column != LordColumn);
 }
 
 } // namespace
@@ -117,6 +122,9 @@ void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOp
         dayNumber = r.DayNumber;
         AppendCorrelationHeading(out, c, first, o);
         AppendTextResults(out, r, o);
+        if (o.LordOfTheNight)
+            AppendCaptioned(out, "Lord of the Night:",
+                            LordOfTheNightText(LordOfTheNight(r.DayNumber, c.Correlation)));
         first = false;
     }
     if (o.CalendarRound)
@@ -140,6 +148,9 @@ void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswer
             if (!first)
                 out += '\t';
             out += DateText(date);
+            if (o.LordOfTheNight) // the lord of the Long Count's day, G9 on every ninth
+                out += "\t" + LordOfTheNightText(
+                                  LordOfTheNight(c.Correlation.StartDay + elapsed, c.Correlation));
             if (o.CalendarRound)
                 AppendCalendarRoundFields(out, CalculateCycle(date, c.Correlation));
             break;
@@ -159,8 +170,9 @@ void AppendFailedAnswer(std::string& out, std::string_view error, bool longCount
     switch (o.Format) {
     case TFormat::Text:
     case TFormat::Tsv: {
-        const std::size_t perCorrelation =
-            (longCounts ? 1 : ResultFieldCount) + (longCounts && o.CalendarRound ? 2 : 0);
+        const std::size_t perCorrelation = (longCounts ? 1 : ResultFieldCount) +
+                                           (longCounts && o.CalendarRound ? 2 : 0) +
+                                           (o.LordOfTheNight ? 1 : 0);
         const std::size_t fields =
             perCorrelation * o.Correlations.size() + (!longCounts && o.CalendarRound ? 2 : 0);
         out.append(fields - 1, '\t');

@@ -33,6 +33,7 @@ struct TAnswerOptions {
     std::vector<TNamedCorrelation> Correlations{{"", ProgramCorrelation}};
     bool CorrelationsGiven = false; // text answers are headed by their correlation only then
     bool CalendarRound = false;
+    bool LordOfTheNight = false;
     std::string DecimalSeparator = "."; // of the text and tsv formats
 };
 

@@ -2,6 +2,7 @@
 
 #include "cli/DateWords.h"
 #include "cycle/Gregorian.h"
+#include "cycle/LordsOfTheNight.h"
 #include "cycle/Percent.h"
 #include "platform/rtl/kernels/Kernels.h"
 
@@ -54,7 +55,7 @@ template <bool Json> struct TSyntax {
     // Before each column's value: a separator, or the key.
     static constexpr auto Before = [] {
         std::array<TSyntaxText, RawColumnKeys.size()> before{
-            {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}};
+            {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}};
         for (std::size_t i = 0; i < before.size(); ++i)
             before[i] = Json ? TSyntaxText{i == 0 ? "{\"" : ", \"", RawColumnKeys[i], "\": "}
                              : TSyntaxText{i == 0 ? "" : ","};
@@ -96,7 +97,8 @@ char* WriteHaab(char* p, const TCycleResult& r) {
 }
 
 template <bool Json>
-char* WriteRow(char* p, const TCycleResult& r, const TCorrelationText& correlation, bool haab) {
+char* WriteRow(char* p, const TCycleResult& r, std::int32_t lord,
+               const TCorrelationText& correlation, TRowColumns columns) {
     using S = TSyntax<Json>;
     const bool in = r.Range == crInCycle;
     p = Put<S::Quote>(PutBefore<Json, 0>(p));
@@ -121,9 +123,13 @@ char* WriteRow(char* p, const TCycleResult& r, const TCorrelationText& correlati
         p = Put<S::Null>(PutBefore<Json, 7>(p));
     }
     p = Quoted<Json>(PutBefore<Json, 8>(p), WriteTzolkinNameText, r);
-    if (haab)
+    if (columns.Haab)
         p = Quoted<Json>(PutBefore<Json, HaabColumn>(p), WriteHaab, r);
-    p = WriteText(PutBefore<Json, 10>(p), in ? std::string_view("true") : "false");
+    if (columns.LordOfTheNight) {
+        p = Put<S::Quote>(PutBefore<Json, LordColumn>(p));
+        p = Put<S::Quote>(WriteLordOfTheNightText(p, lord));
+    }
+    p = WriteText(PutBefore<Json, 11>(p), in ? std::string_view("true") : "false");
     return Put<S::End>(p);
 }
 
@@ -137,14 +143,14 @@ TCorrelationText CorrelationTextOf(std::int64_t startDay) {
     return text;
 }
 
-char* WriteCsvRow(char* p, const TCycleResult& result, const TCorrelationText& correlation,
-                  bool haab) {
-    return WriteRow<false>(p, result, correlation, haab);
+char* WriteCsvRow(char* p, const TCycleResult& result, std::int32_t lord,
+                  const TCorrelationText& correlation, TRowColumns columns) {
+    return WriteRow<false>(p, result, lord, correlation, columns);
 }
 
-char* WriteJsonRow(char* p, const TCycleResult& result, const TCorrelationText& correlation,
-                   bool haab) {
-    return WriteRow<true>(p, result, correlation, haab);
+char* WriteJsonRow(char* p, const TCycleResult& result, std::int32_t lord,
+                   const TCorrelationText& correlation, TRowColumns columns) {
+    return WriteRow<true>(p, result, lord, correlation, columns);
 }
 
 } // namespace vuzovazu

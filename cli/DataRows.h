@@ -15,7 +15,7 @@ namespace vuzovazu {
 
 // The columns of csv and the keys of json, in order; haab only with the Calendar Round, and
 // csv ends with a column "error".
-inline constexpr std::array<std::string_view, 11> RawColumnKeys{"date",
+inline constexpr std::array<std::string_view, 12> RawColumnKeys{"date",
                                                                 "correlation",
                                                                 "long_count",
                                                                 "elapsed",
@@ -25,8 +25,16 @@ inline constexpr std::array<std::string_view, 11> RawColumnKeys{"date",
                                                                 "harmonic",
                                                                 "tzolkin",
                                                                 "haab",
+                                                                "lord_of_the_night",
                                                                 "in_cycle"};
 inline constexpr std::size_t HaabColumn = 9;
+inline constexpr std::size_t LordColumn = 10;
+
+// The columns written beside those every row has.
+struct TRowColumns {
+    bool Haab = false;           // with the Calendar Round
+    bool LordOfTheNight = false; // its value given to the writer
+};
 
 // A correlation's day number as text, padded to a fixed size with its length in the last
 // byte: written in one fixed-size copy, where a library copy of a few bytes would cost more in
@@ -38,12 +46,13 @@ struct TCorrelationText {
 static_assert(sizeof(TCorrelationText) <= ResultWriteSlack);
 TCorrelationText CorrelationTextOf(std::int64_t startDay);
 
-// One row for a calculated result under the correlation of that day number, with the haab
-// column or without. p needs room for DataRowRoom.
-char* WriteCsvRow(char* p, const TCycleResult& result, const TCorrelationText& correlation,
-                  bool haab);
-char* WriteJsonRow(char* p, const TCycleResult& result, const TCorrelationText& correlation,
-                   bool haab);
+// One row for a calculated result under the correlation of that day number, and the lord of
+// the night of that day under it (1 to 9, read only with columns.LordOfTheNight). p needs room
+// for DataRowRoom.
+char* WriteCsvRow(char* p, const TCycleResult& result, std::int32_t lord,
+                  const TCorrelationText& correlation, TRowColumns columns);
+char* WriteJsonRow(char* p, const TCycleResult& result, std::int32_t lord,
+                   const TCorrelationText& correlation, TRowColumns columns);
 
 // A json row is some 300 bytes.
 inline constexpr std::size_t DataRowRoom = 384;

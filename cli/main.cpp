@@ -59,6 +59,10 @@ constexpr std::string_view Help =
     "  --calendar-round\n"
     "             add the Haab date and the Calendar Round (Tzolkin and Haab), for any\n"
     "             date, inside the cycle or not\n"
+    "  --lord-of-the-night\n"
+    "             add the Lord of the Night, G1 to G9: G9 rules 0.0.0.0.0 and every ninth\n"
+    "             day from it, so it follows the correlation; in tsv after each\n"
+    "             correlation's fields\n"
     "  --format text|tsv|csv|json\n"
     "             text: captioned lines (the default; in batch mode the same as tsv);\n"
     "             tsv: tab-separated texts on one line; csv: fields quoted as RFC 4180\n"
@@ -70,7 +74,8 @@ constexpr std::string_view Help =
     "             stop and no %, null or empty where a value does not exist; keys date,\n"
     "             correlation, long_count, elapsed, remaining, elapsed_percent,\n"
     "             remaining_percent, harmonic (COUNT/PARTS), tzolkin, haab (with\n"
-    "             --calendar-round), in_cycle, and error\n"
+    "             --calendar-round), lord_of_the_night (with --lord-of-the-night),\n"
+    "             in_cycle, and error\n"
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "  --         end of options: a month such as -6 may follow\n"
@@ -105,6 +110,7 @@ constexpr std::string_view Help =
     "  vuzovazu-cycle 10 28 2011\n"
     "  vuzovazu-cycle 6 18 3115 B.C.\n"
     "  vuzovazu-cycle --correlation gmt --calendar-round 2012-12-21\n"
+    "  vuzovazu-cycle --correlation gmt --lord-of-the-night --long-count 9.12.11.5.18\n"
     "  vuzovazu-cycle --long-count 12.19.8.4.2\n"
     "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n"
     "  printf '2000-03-21\\n' | vuzovazu-cycle --batch --format json --correlation gmt\n";
@@ -172,6 +178,8 @@ int main(int argc, char** argv) {
             longCount = true;
         } else if (arg == "--calendar-round") {
             options.CalendarRound = true;
+        } else if (arg == "--lord-of-the-night") {
+            options.LordOfTheNight = true;
         } else if ((arg == "--correlation" || arg == "--format") && i + 1 == argc) {
             return Fail(std::string(arg) + " needs a value");
         } else if (const auto value = OptionValue("--correlation", argc, argv, i)) {

@@ -49,6 +49,14 @@ TEST(AnswerRows, json_with_two_correlations_and_the_calendar_round) {
     ExpectSameAnswers(Options(TFormat::Json, true, {"gmt", "program"}), 20'000, 13);
 }
 
+TEST(AnswerRows, with_the_lord_of_the_night) {
+    for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
+        TAnswerOptions o = Options(format, format != TFormat::Csv, {"gmt", "program"});
+        o.LordOfTheNight = true;
+        ExpectSameAnswers(o, 100, 997);
+    }
+}
+
 TEST(AnswerRows, csv_and_tsv) {
     ExpectSameAnswers(Options(TFormat::Csv, true, {"spinden"}), 1'000, 61);
     ExpectSameAnswers(Options(TFormat::Csv, false, {"program", "gmt"}), 1'000, 61);
@@ -71,7 +79,8 @@ TEST(AnswerRows, far_dates_in_every_format) {
         {0, 0, 0, erAD},
     };
     for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
-        const TAnswerOptions o = Options(format, true, {"gmt", "spinden", "program"});
+        TAnswerOptions o = Options(format, true, {"gmt", "spinden", "program"});
+        o.LordOfTheNight = true;
         for (const TCycleInput& date : dates) {
             std::string plain, written;
             plain::AppendDateAnswer(plain, date, o);

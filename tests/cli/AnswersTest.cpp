@@ -112,39 +112,89 @@ TAnswerOptions Options(TFormat format, int correlations, bool calendarRound) {
 TEST(Answers, one_line_per_correlation_for_every_kind_of_line) {
     for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
         for (const int correlations : {1, 3}) {
-            for (const bool round : {false, true}) {
-                const TAnswerOptions o = Options(format, correlations, round);
+            for (const int extras : {0, 1, 2, 3}) {
+                TAnswerOptions o = Options(format, correlations, extras & 1);
+                o.LordOfTheNight = extras & 2;
                 const std::size_t perAnswer =
                     format == TFormat::Tsv ? 1 : std::size_t(correlations);
+                std::string answers[2];                               // a date, a Long Count
+                AppendDateAnswer(answers[0], {6, 16, 3115, erBC}, o); // outside some cycles
+                AppendLongCountAnswer(answers[1], 1'234'567, o);
                 for (const bool longCounts : {false, true}) {
+                    const std::string& answer = answers[longCounts];
+                    EXPECT_EQ(Lines(answer), perAnswer);
                     for (const std::string_view error :
                          {std::string_view("'x, \"y\"' is not a valid integer value"),
                           std::string_view()}) {
                         std::string failed;
                         AppendFailedAnswer(failed, error, longCounts, o);
                         EXPECT_EQ(Lines(failed), perAnswer);
+                        // An empty answer has the fields of an answer.
+                        if (format == TFormat::Tsv) {
+                            EXPECT_EQ(std::count(failed.begin(), failed.end(), '\t'),
+                                      std::count(answer.begin(), answer.end(), '\t'))
+                                << answer;
+                        }
                         if (format == TFormat::Csv) {
                             EXPECT_EQ(CsvFields(failed.substr(0, failed.find('\n'))),
                                       CsvFields(CsvHeader(o)));
                         }
                     }
-                }
-                std::string answer;
-                AppendDateAnswer(answer, {6, 16, 3115, erBC}, o); // outside some cycles
-                AppendLongCountAnswer(answer, 1'234'567, o);
-                EXPECT_EQ(Lines(answer), 2 * perAnswer);
-                if (format == TFormat::Csv) {
-                    std::size_t at = 0;
-                    for (std::size_t end; (end = answer.find('\n', at)) != std::string::npos;
-                         at = end + 1)
-                        EXPECT_EQ(CsvFields(answer.substr(at, end - at)), CsvFields(CsvHeader(o)));
-                }
-                if (format == TFormat::Json) {
-                    EXPECT_EQ(answer.find("\"haab\"") != std::string::npos, round);
+                    if (format == TFormat::Csv) {
+                        std::size_t at = 0;
+                        for (std::size_t end; (end = answer.find('\n', at)) != std::string::npos;
+                             at = end + 1)
+                            EXPECT_EQ(CsvFields(answer.substr(at, end - at)),
+                                      CsvFields(CsvHeader(o)));
+                    }
+                    if (format == TFormat::Json) {
+                        EXPECT_EQ(answer.find("\"haab\"") != std::string::npos, o.CalendarRound);
+                        EXPECT_EQ(answer.find("\"lord_of_the_night\"") != std::string::npos,
+                                  o.LordOfTheNight);
+                    }
                 }
             }
         }
     }
+}
+
+// The Lord of the Night in every format, on published dates (GMT correlation): 0.0.0.0.0
+// 4 Ahau 8 Cumku G9; 9.12.11.5.18 6 Edznab 11 Yax G1, 29 August 683; 13.0.0.0.0 4 Ahau
+// 3 Kankin G9, 21 December 2012.
+TEST(Answers, lord_of_the_night_in_every_format) {
+    TAnswerOptions o = Options(TFormat::Text, 1, true);
+    o.LordOfTheNight = true;
+    std::string text;
+    AppendLongCountAnswer(text, 1'386'478, o); // 9.12.11.5.18
+    EXPECT_NE(text.find("8 29 683 A.D.\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nLord of the Night: G1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nHaab:           11 Yax\n"), std::string::npos) << text;
+
+    o.Format = TFormat::Tsv;
+    std::string tsv;
+    AppendDateAnswer(tsv, {12, 21, 2012, erAD}, o);
+    EXPECT_EQ(tsv, "13.0.0.0.0\t1,872,000\t100.00000%\t0\t0.00000%\t(1/1) 1,872,000\t"
+                   "4  Ahau  (Light, Lord)\tG9\t3 Kankin\t4 Ahau 3 Kankin\n");
+    std::string longCount;
+    AppendLongCountAnswer(longCount, 0, o);
+    EXPECT_EQ(longCount, "8 11 3114 B.C.\tG9\t8 Cumku\t4 Ahau 8 Cumku\n");
+
+    o.Format = TFormat::Csv;
+    EXPECT_EQ(CsvHeader(o), "date,correlation,long_count,elapsed,remaining,elapsed_percent,"
+                            "remaining_percent,harmonic,tzolkin,haab,lord_of_the_night,in_cycle,"
+                            "error\n");
+    std::string csv;
+    AppendDateAnswer(csv, {8, 29, 683, erAD}, o);
+    EXPECT_EQ(csv, "0683-08-29,584283,9.12.11.5.18,1386478,485522,74.06400,25.93600,,"
+                   "6 Edznab,11 Yax,G1,true,\n");
+
+    o.Format = TFormat::Json;
+    std::string json;
+    AppendDateAnswer(json, {8, 11, 3114, erBC}, o);
+    EXPECT_NE(json.find("\"long_count\": \"0.0.0.0.0\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"haab\": \"8 Cumku\", \"lord_of_the_night\": \"G9\", \"in_cycle\""),
+              std::string::npos)
+        << json;
 }
 
 TEST(Answers, json_carries_raw_values) {

@@ -7,6 +7,7 @@
 #include "cli/Answers.h"
 #include "cli/DateWords.h"
 #include "cycle/CalendarRound.h"
+#include "cycle/FloorDivision.h"
 #include "cycle/Percent.h"
 #include "tests/cycle/PlainTexts.h"
 
@@ -48,13 +49,16 @@ inline void AppendRow(std::string& out, const TCycleResult& r, const TCorrelatio
             : none,
         RawText(TzolkinNameText(TzolkinDayOf(r.DayNumber)), f),
         RawText(HaabText(HaabDateOf(r.DayNumber)), f),
+        // The lord of the night counted out: G9 on 0.0.0.0.0, one more each day.
+        RawText("G" + std::to_string((FloorMod(r.DayNumber - correlation.StartDay - 1, 9)) + 1), f),
         in ? "true" : "false",
     };
     bool first = true;
     if (f == TFormat::Json)
         out += '{';
     for (std::size_t column = 0; column < RawColumnKeys.size(); ++column) {
-        if (column == HaabColumn && !o.CalendarRound)
+        if ((column == HaabColumn && !o.CalendarRound) ||
+            (column == LordColumn && !o.LordOfTheNight))
             continue;
         if (!first)
             out += f == TFormat::Json ? ", " : ",";
@@ -72,9 +76,12 @@ inline void AppendDateAnswer(std::string& out, const TCycleInput& date, const TA
     for (const TNamedCorrelation& c : o.Correlations) {
         const TCycleResult r = CalculateCycle(date, c.Correlation);
         dayNumber = r.DayNumber;
-        if (o.Format == TFormat::Tsv)
+        if (o.Format == TFormat::Tsv) {
             out += (first ? "" : "\t") + Joined(plain::FormatResults(r, o.DecimalSeparator), '\t');
-        else
+            if (o.LordOfTheNight)
+                out += "\tG" +
+                       std::to_string(FloorMod(r.DayNumber - c.Correlation.StartDay - 1, 9) + 1);
+        } else
             AppendRow(out, r, c.Correlation, o);
         first = false;
     }

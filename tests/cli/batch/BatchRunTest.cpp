@@ -79,6 +79,11 @@ TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
         WithAnswers(TFormat::Json, true, {"spinden"}, false),
         WithAnswers(TFormat::Tsv, true, {"program", "gmt"}, false),
         WithAnswers(TFormat::Json, true, {"gmt", "program"}, true),
+        [] {
+            TBatchOptions lords = WithAnswers(TFormat::Tsv, true, {"gmt"}, false);
+            lords.Answers.LordOfTheNight = true;
+            return lords;
+        }(),
     };
     for (const TBatchOptions& options : runs) {
         const TBatchAnswers answers(options.Answers, options.LongCounts);
