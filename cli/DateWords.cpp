@@ -56,6 +56,54 @@ struct TDigitPlace {
 constexpr std::array<TDigitPlace, 5> DigitPlaces{
     {{"baktun", 13}, {"katun", 19}, {"tun", 19}, {"uinal", 17}, {"kin", 19}}};
 
+// The places of a distance number, from the kin upwards; its baktuns may pass 13.
+constexpr std::array<TDigitPlace, 5> DistancePlaces{
+    {{"kin", 19}, {"uinal", 17}, {"tun", 19}, {"katun", 19}, {"baktun", 19}}};
+
+// One place's decimal digits, in its range.
+std::optional<std::int32_t> ParsePlace(std::string_view digit, const TDigitPlace& place,
+                                       std::string& error) {
+    const std::string range = " is out of range (0 to " + std::to_string(place.largest) + ")";
+    if (digit.empty() || digit.find_first_not_of("0123456789") != std::string_view::npos) {
+        error = std::string(place.name) + " " + Quoted(digit) + " is not a number";
+        return std::nullopt;
+    }
+    const std::size_t significant = std::min(digit.find_first_not_of('0'), digit.size());
+    if (digit.size() - significant > 2) { // no more digits than 99 has, leading zeros aside
+        error = std::string(place.name) + " " + Quoted(digit) + range;
+        return std::nullopt;
+    }
+    const std::int32_t value =
+        *TryStrToInt(digit.substr(significant).empty() ? "0" : digit.substr(significant));
+    if (value > place.largest) {
+        error = std::string(place.name) + " " + std::to_string(value) + range;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A distance number, "2.3.16.14": one to five places read from the last, the kin, upwards;
+// its days.
+std::optional<std::int32_t> ParseDistanceNumber(std::string_view text, std::string& error) {
+    std::int32_t days = 0;
+    std::size_t place = 0;
+    for (std::string_view rest = text;; ++place) {
+        const std::size_t dot = rest.rfind('.');
+        if (place == DistancePlaces.size()) {
+            error = Quoted(text) + " is not a distance number (one to five places, the kin last)";
+            return std::nullopt;
+        }
+        const auto value = ParsePlace(rest.substr(dot == std::string_view::npos ? 0 : dot + 1),
+                                      DistancePlaces[place], error);
+        if (!value)
+            return std::nullopt;
+        days += *value * PlaceValues[PlaceValues.size() - 1 - place];
+        if (dot == std::string_view::npos)
+            return days;
+        rest = rest.substr(0, dot);
+    }
+}
+
 } // namespace
 
 std::optional<TEra> ParseEra(std::string_view text) noexcept {
@@ -103,25 +151,11 @@ std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& err
             error = Quoted(text) + " is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)";
             return std::nullopt;
         }
-        const std::string_view digit = rest.substr(0, dot);
+        const auto digit = ParsePlace(rest.substr(0, dot), DigitPlaces[i], error);
+        if (!digit)
+            return std::nullopt;
+        digits[i] = *digit;
         rest.remove_prefix(dot == std::string_view::npos ? rest.size() : dot + 1);
-        const TDigitPlace& place = DigitPlaces[i];
-        const std::string range = " is out of range (0 to " + std::to_string(place.largest) + ")";
-        if (digit.empty() || digit.find_first_not_of("0123456789") != std::string_view::npos) {
-            error = std::string(place.name) + " " + Quoted(digit) + " is not a number";
-            return std::nullopt;
-        }
-        const std::size_t significant = std::min(digit.find_first_not_of('0'), digit.size());
-        if (digit.size() - significant > 2) { // no more digits than 99 has, leading zeros aside
-            error = std::string(place.name) + " " + Quoted(digit) + range;
-            return std::nullopt;
-        }
-        digits[i] =
-            *TryStrToInt(digit.substr(significant).empty() ? "0" : digit.substr(significant));
-        if (digits[i] > place.largest) {
-            error = std::string(place.name) + " " + std::to_string(digits[i]) + range;
-            return std::nullopt;
-        }
     }
     const TLongCount count{digits[0], digits[1], digits[2], digits[3], digits[4]};
     if (ElapsedOf(count) > CycleLength) {
@@ -129,6 +163,32 @@ std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& err
         return std::nullopt;
     }
     return count;
+}
+
+std::optional<std::int32_t> ParseLongCountSum(std::string_view text, std::string& error) {
+    std::size_t sign = text.find_first_of("+-");
+    const auto start = ParseLongCount(text.substr(0, sign), error);
+    if (!start)
+        return std::nullopt;
+    std::int64_t days = ElapsedOf(*start);
+    while (sign != std::string_view::npos) {
+        const std::size_t next = text.find_first_of("+-", sign + 1);
+        const auto distance = ParseDistanceNumber(
+            text.substr(sign + 1, next == std::string_view::npos ? next : next - sign - 1), error);
+        if (!distance)
+            return std::nullopt;
+        days += text[sign] == '+' ? *distance : -*distance;
+        sign = next;
+    }
+    if (days < 0 || days > CycleLength) {
+        const std::int64_t outside = days < 0 ? -days : days - CycleLength;
+        error = Quoted(text) + " comes to " + std::to_string(outside) +
+                (outside == 1 ? " day" : " days") +
+                (days < 0 ? " before 0.0.0.0.0" : " after 13.0.0.0.0") +
+                ", outside the Great Cycle";
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(days);
 }
 
 bool LooksLikeIsoDate(std::string_view text) noexcept {
@@ -209,7 +269,7 @@ bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error)
     return ParseDateWords(std::span(words).first(count), input, error);
 }
 
-bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& error) {
+bool ReadLongCountLine(std::string_view line, std::int32_t& elapsed, std::string& error) {
     error.clear();
     std::array<std::string_view, 2> words;
     const std::size_t n = SplitWords(line, words);
@@ -217,10 +277,10 @@ bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& er
         error = FieldCountError("one Long Count", n, 1);
     if (n != 1)
         return false;
-    const auto longCount = ParseLongCount(words[0], error);
-    if (longCount)
-        count = *longCount;
-    return longCount.has_value();
+    const auto days = ParseLongCountSum(words[0], error);
+    if (days)
+        elapsed = *days;
+    return days.has_value();
 }
 
 } // namespace vuzovazu

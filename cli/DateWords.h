@@ -29,6 +29,12 @@ bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
 // Sets error, naming the bad digit, and returns nothing otherwise.
 std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& error);
 
+// "9.12.6.5.8", or a Long Count with distance numbers added and taken away:
+// "9.12.6.5.8+2.3.16.14-1.0". A distance number has one to five places read from the last, the
+// kin, upwards ("2.3.16.14" is 2 katuns, 3 tuns, 16 uinals and 14 kins). The days from
+// 0.0.0.0.0 it comes to, which must lie in the Great Cycle; nothing, with error set, otherwise.
+std::optional<std::int32_t> ParseLongCountSum(std::string_view text, std::string& error);
+
 // "2000-03-21", "-3114-06-17": an ISO 8601 calendar date with an astronomical year (year 0 is
 // 1 B.C.) of one to nine digits after an optional sign, a month of two digits and a day of two
 // digits that exist in that month. LooksLikeIsoDate tells the form; ParseIsoDate reads it, or
@@ -46,8 +52,9 @@ std::string IsoDateText(std::int64_t dayNumber);
 // line is not a date; false with error empty when it is blank.
 bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error);
 
-// Reads a Long Count line: one Long Count, blanks around it allowed. False with error set
-// when it is not one; false with error empty when the line is blank.
-bool ReadLongCountLine(std::string_view line, TLongCount& count, std::string& error);
+// Reads a Long Count line: one Long Count, or a sum as ParseLongCountSum takes it, blanks around
+// it allowed; its days from 0.0.0.0.0. False with error set when it is not one; false with
+// error empty when the line is blank.
+bool ReadLongCountLine(std::string_view line, std::int32_t& elapsed, std::string& error);
 
 } // namespace vuzovazu

@@ -43,7 +43,9 @@ constexpr std::string_view Help =
     "\n"
     "  --long-count BAKTUN.KATUN.TUN.UINAL.KIN\n"
     "             print the date of that day as MONTH DAY YEAR ERA, then its texts;\n"
-    "             baktun 0-13, katun and tun 0-19, uinal 0-17, kin 0-19, at most 13.0.0.0.0\n"
+    "             baktun 0-13, katun and tun 0-19, uinal 0-17, kin 0-19, at most 13.0.0.0.0.\n"
+    "             Distance numbers may be added and taken away: 9.12.6.5.8+2.3.16.14-1.0;\n"
+    "             a distance number is read from its last place, the kin, upwards\n"
     "  --batch    read one date per line from standard input, in the form of the arguments,\n"
     "             and write one line of seven tab-separated texts for each: Great Cycle,\n"
     "             Elapsed Kin, its per cent, Remaining Kin, its per cent, Cycle Harmonic,\n"
@@ -112,6 +114,7 @@ constexpr std::string_view Help =
     "  vuzovazu-cycle --correlation gmt --calendar-round 2012-12-21\n"
     "  vuzovazu-cycle --correlation gmt --lord-of-the-night --long-count 9.12.11.5.18\n"
     "  vuzovazu-cycle --long-count 12.19.8.4.2\n"
+    "  vuzovazu-cycle --correlation gmt --long-count 9.12.6.5.8+2.3.16.14\n"
     "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n"
     "  printf '2000-03-21\\n' | vuzovazu-cycle --batch --format json --correlation gmt\n";
 
@@ -218,11 +221,11 @@ int main(int argc, char** argv) {
         if (operands.size() != 1)
             return Fail(operands.empty() ? "--long-count needs a Long Count such as 12.19.8.4.2"
                                          : "unexpected argument " + Quoted(operands[1]));
-        TLongCount count;
-        if (!ReadLongCountLine(operands[0], count, error))
+        std::int32_t elapsed = 0;
+        if (!ReadLongCountLine(operands[0], elapsed, error))
             return Fail(error.empty() ? "--long-count needs a Long Count such as 12.19.8.4.2"
                                       : error);
-        AppendLongCountAnswer(answer, ElapsedOf(count), options);
+        AppendLongCountAnswer(answer, elapsed, options);
     } else {
         TCycleInput input;
         if (operands.size() == 1 && LooksLikeIsoDate(operands[0])) {

@@ -13,9 +13,9 @@ TBatchAnswers::TBatchAnswers(const TAnswerOptions& options, bool longCounts)
 void TBatchAnswers::AppendGeneral(std::string& out, std::string_view line,
                                   std::string& error) const {
     if (LongCounts) {
-        TLongCount count;
-        if (ReadLongCountLine(line, count, error))
-            return AppendLongCountAnswer(out, ElapsedOf(count), Options);
+        std::int32_t elapsed = 0;
+        if (ReadLongCountLine(line, elapsed, error))
+            return AppendLongCountAnswer(out, elapsed, Options);
     } else {
         TCycleInput date;
         if (ReadDateLine(line, date, error))

@@ -48,11 +48,27 @@ const LongCountLine LongCountLines[] = {
     {"kin_20",             "1.0.0.0.20",       "\n", "kin 20 is out of range (0 to 19)"},
     {"huge_digit",         "1.0.0.0.99999999999", "\n", "kin '99999999999' is out of range (0 to 19)"},
     {"not_a_number",       "1.0.x.0.0",        "\n", "tun 'x' is not a number"},
-    {"signed_digit",       "1.0.0.-1.0",       "\n", "uinal '-1' is not a number"},
+    {"signed_digit",       "1.0.0.-1.0",       "\n", "'1.0.0.' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
     {"empty_digit",        "1..0.0.0",         "\n", "katun '' is not a number"},
     {"four_digits",        "1.0.0.0",          "\n", "'1.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
     {"six_digits",         "1.0.0.0.0.0",      "\n", "'1.0.0.0.0.0' is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)"},
     {"two_words",          "1.0.0.0.0 x",      "\n", "expected one Long Count, found more than one field"},
+    // Distance numbers, read from the kin upwards (9.12.6.5.8 + 2.3.16.14 = 9.14.10.4.2 is
+    // a published sum; 9.14.10.4.2 is day 1,400,482 of the cycle, 7 November 720 under this
+    // program's correlation, by Python's proleptic Gregorian calendar).
+    {"distance_added",     "9.12.6.5.8+2.3.16.14", "11 7 720 A.D.\n", ""},
+    {"same_day",           "9.14.10.4.2",      "11 7 720 A.D.\n", ""},
+    {"added_and_taken",    "9.14.10.4.2-2.3.16.14+2.3.16.14", "11 7 720 A.D.\n", ""},
+    {"one_kin_back",       "13.0.0.0.0-1",     "10 27 2011 A.D.\n", ""},
+    {"to_the_last_day",    "12.19.19.17.19+1", "10 28 2011 A.D.\n", ""},
+    {"five_places",        "0.0.0.0.0+12.19.8.4.2", "3 21 2000 A.D.\n", ""},
+    {"baktun_19_distance", "0.0.0.0.0+19.0.0.0.0", "\n", "'0.0.0.0.0+19.0.0.0.0' comes to 864000 days after 13.0.0.0.0, outside the Great Cycle"},
+    {"before_the_start",   "0.0.0.0.0-1.0",    "\n", "'0.0.0.0.0-1.0' comes to 20 days before 0.0.0.0.0, outside the Great Cycle"},
+    {"after_the_end",      "13.0.0.0.0+1",     "\n", "'13.0.0.0.0+1' comes to 1 day after 13.0.0.0.0, outside the Great Cycle"},
+    {"distance_uinal_18",  "9.12.6.5.8+2.18.0", "\n", "uinal 18 is out of range (0 to 17)"},
+    {"distance_baktun_20", "0.0.0.0.0+20.0.0.0.0", "\n", "baktun 20 is out of range (0 to 19)"},
+    {"empty_distance",     "9.12.6.5.8+",      "\n", "kin '' is not a number"},
+    {"six_places",         "0.0.0.0.0+1.0.0.0.0.0", "\n", "'1.0.0.0.0.0' is not a distance number (one to five places, the kin last)"},
 };
 // clang-format on
 
