@@ -2,6 +2,7 @@
 
 #include "cli/AnswerRows.h"
 #include "cli/DateWords.h"
+#include "cli/Distance.h"
 #include "cycle/CalendarRound.h"
 #include "cycle/LongCount.h"
 #include "cycle/LordsOfTheNight.h"
@@ -163,6 +164,19 @@ void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswer
     }
     if (o.Format == TFormat::Tsv)
         out += '\n';
+}
+
+void AppendDistanceAnswer(std::string& out, std::int64_t from, std::int64_t to,
+                          const TAnswerOptions& o) {
+    const std::int64_t days = to - from;
+    const std::string count =
+        (days < 0 ? "-" : "") + GroupThousands(std::to_string(days < 0 ? -days : days));
+    if (o.Format == TFormat::Text) {
+        AppendCaptioned(out, "Distance:", DistanceNumberText(days));
+        AppendCaptioned(out, "Days:", count);
+    } else {
+        out += DistanceNumberText(days) + "\t" + count + "\n";
+    }
 }
 
 void AppendFailedAnswer(std::string& out, std::string_view error, bool longCounts,

@@ -47,6 +47,11 @@ void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOp
 // date of that day, then what AppendDateAnswer gives for it.
 void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& options);
 
+// Appends the distance from one day to another (day numbers), in the text or tsv format: the
+// distance number and the days; negative when the second day comes first.
+void AppendDistanceAnswer(std::string& out, std::int64_t from, std::int64_t to,
+                          const TAnswerOptions& options);
+
 // Appends the answer to a line that could not be read (error) or was blank (error empty): the
 // empty answer of its kind, or a row or object that carries the error; as many lines as a
 // date's answer has (in csv and json one for each correlation).

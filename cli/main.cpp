@@ -2,6 +2,7 @@
 
 #include "cli/Answers.h"
 #include "cli/DateWords.h"
+#include "cli/Distance.h"
 #include "cli/MessageText.h"
 #include "cli/Output.h"
 #include "cli/batch/BatchRun.h"
@@ -28,6 +29,7 @@ constexpr std::string_view Usage =
     "       vuzovazu-cycle [OPTION]... YYYY-MM-DD\n"
     "       vuzovazu-cycle [OPTION]... --long-count BAKTUN.KATUN.TUN.UINAL.KIN\n"
     "       vuzovazu-cycle [OPTION]... --batch [--long-count]\n"
+    "       vuzovazu-cycle [OPTION]... --distance FROM TO\n"
     "       vuzovazu-cycle -h | --help | --version\n";
 
 constexpr std::string_view Help =
@@ -46,6 +48,10 @@ constexpr std::string_view Help =
     "             baktun 0-13, katun and tun 0-19, uinal 0-17, kin 0-19, at most 13.0.0.0.0.\n"
     "             Distance numbers may be added and taken away: 9.12.6.5.8+2.3.16.14-1.0;\n"
     "             a distance number is read from its last place, the kin, upwards\n"
+    "  --distance FROM TO\n"
+    "             the distance from one day to another, each a Long Count (sums\n"
+    "             allowed) or a date YYYY-MM-DD, as a distance number and in days;\n"
+    "             negative when TO comes first; text or tsv\n"
     "  --batch    read one date per line from standard input, in the form of the arguments,\n"
     "             and write one line of seven tab-separated texts for each: Great Cycle,\n"
     "             Elapsed Kin, its per cent, Remaining Kin, its per cent, Cycle Harmonic,\n"
@@ -115,6 +121,7 @@ constexpr std::string_view Help =
     "  vuzovazu-cycle --correlation gmt --lord-of-the-night --long-count 9.12.11.5.18\n"
     "  vuzovazu-cycle --long-count 12.19.8.4.2\n"
     "  vuzovazu-cycle --correlation gmt --long-count 9.12.6.5.8+2.3.16.14\n"
+    "  vuzovazu-cycle --correlation gmt --distance 9.12.6.5.8 0722-01-01\n"
     "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n"
     "  printf '2000-03-21\\n' | vuzovazu-cycle --batch --format json --correlation gmt\n";
 
@@ -155,6 +162,7 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
 int main(int argc, char** argv) {
     bool batch = false;
     bool longCount = false;
+    bool distance = false;
     bool optionsEnded = false;
     TAnswerOptions options;
     std::vector<TNamedCorrelation> correlations;
@@ -179,6 +187,8 @@ int main(int argc, char** argv) {
             batch = true;
         } else if (arg == "--long-count") {
             longCount = true;
+        } else if (arg == "--distance") {
+            distance = true;
         } else if (arg == "--calendar-round") {
             options.CalendarRound = true;
         } else if (arg == "--lord-of-the-night") {
@@ -213,6 +223,30 @@ int main(int argc, char** argv) {
         if (options.Format == TFormat::Text)
             options.Format = TFormat::Tsv; // one line per line
         return RunBatch(STDIN_FILENO, STDOUT_FILENO, stderr, {options, longCount}, Program);
+    }
+
+    if (distance) {
+        if (longCount)
+            return Fail("--distance reads Long Counts itself: leave out --long-count");
+        if (options.Format == TFormat::Csv || options.Format == TFormat::Json)
+            return Fail("--distance answers in text or tsv");
+        if (operands.size() != 2)
+            return Fail(operands.size() < 2 ? "--distance needs two Long Counts or dates"
+                                            : "unexpected argument " + Quoted(operands[2]));
+        std::int64_t ends[2];
+        for (std::size_t i = 0; i < 2; ++i) {
+            std::string error;
+            const auto end =
+                ParseDistanceEnd(operands[i], options.Correlations.front().Correlation, error);
+            if (!end)
+                return Fail(error);
+            ends[i] = *end;
+        }
+        std::string answer;
+        AppendDistanceAnswer(answer, ends[0], ends[1], options);
+        TOutput out(STDOUT_FILENO);
+        out.Append(answer);
+        return Finish(out);
     }
 
     std::string answer = CsvHeader(options);
