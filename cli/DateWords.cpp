@@ -167,7 +167,13 @@ std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& err
 
 std::optional<std::int32_t> ParseLongCountSum(std::string_view text, std::string& error) {
     std::size_t sign = text.find_first_of("+-");
-    const auto start = ParseLongCount(text.substr(0, sign), error);
+    const std::string_view first = text.substr(0, sign);
+    if (sign != std::string_view::npos && std::count(first.begin(), first.end(), '.') != 4) {
+        // Not a Long Count and distance numbers: a signed digit, or a date, say
+        error = Quoted(text) + " is not a Long Count (BAKTUN.KATUN.TUN.UINAL.KIN)";
+        return std::nullopt;
+    }
+    const auto start = ParseLongCount(first, error);
     if (!start)
         return std::nullopt;
     std::int64_t days = ElapsedOf(*start);

@@ -3,6 +3,7 @@
 #include "cycle/FloorDivision.h"
 
 #include <array>
+#include <cstdint>
 
 namespace vuzovazu {
 
@@ -27,23 +28,45 @@ static_assert(DaysIn400Years ==
 
 } // namespace
 
-TCivilDate GregorianDate(std::int64_t dayNumber) noexcept {
-    const std::int64_t days = dayNumber - March1OfYear0;
-    const std::int64_t era = FloorDiv(days, DaysIn400Years);   // 400-year eras, before year 0 too
-    const std::int64_t dayOfEra = days - era * DaysIn400Years; // [0, 146096]
+namespace {
+
+// The date of the day dayOfEra of a 400-year era that begins on a 1 March, its year counted
+// from the era's first: the same steps for signed or unsigned numbers.
+template <typename T> TCivilDate DateInEra(T dayOfEra) noexcept {
     // Take out the leap days before dayOfEra: one per 4 years (1460 days), back one per 100
     // years (36524 days), and the one that ends the 400 years.
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365; // [0, 399]
-    const std::int64_t dayOfYear =
-        dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100); // [0, 365]
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;      // [0, 11]
+    const T yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;      // [0, 399]
+    const T dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100); // [0, 365]
+    const T monthFromMarch = (5 * dayOfYear + 2) / 153;                                 // [0, 11]
     TCivilDate date;
     date.Day = static_cast<std::int32_t>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
     date.Month =
         static_cast<std::int32_t>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
     // January and February belong to the year that began the March before.
-    date.Year = era * 400 + yearOfEra + (date.Month <= 2 ? 1 : 0);
+    date.Year = std::int64_t(yearOfEra) + (date.Month <= 2 ? 1 : 0);
+    return date;
+}
+
+} // namespace
+
+TCivilDate GregorianDate(std::int64_t dayNumber) noexcept {
+    const std::int64_t days = dayNumber - March1OfYear0;
+    // From 1 March of 4801 B.C. (twelve eras before year 0) to some eleven million years on,
+    // the count moved by those eras is positive and fits 32 bits: divisions of unsigned
+    // 32-bit numbers, which compile to short multiplications.
+    constexpr std::int64_t erasBefore = 12;
+    const std::int64_t moved = days + erasBefore * DaysIn400Years;
+    if (moved >= 0 && moved <= std::int64_t{UINT32_MAX}) {
+        const auto count = static_cast<std::uint32_t>(moved);
+        const std::uint32_t era = count / DaysIn400Years;
+        TCivilDate date = DateInEra<std::uint32_t>(count - era * DaysIn400Years);
+        date.Year += (std::int64_t{era} - erasBefore) * 400;
+        return date;
+    }
+    const std::int64_t era = FloorDiv(days, DaysIn400Years); // before year 0 too
+    TCivilDate date = DateInEra<std::int64_t>(days - era * DaysIn400Years);
+    date.Year += era * 400;
     return date;
 }
 

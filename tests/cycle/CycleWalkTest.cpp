@@ -87,6 +87,29 @@ TEST(GregorianDate, agrees_with_the_standard_library_far_outside_the_cycle_too) 
     }
 }
 
+// Every day across the ends of the date's short path (1 March 4801 B.C., and the end of 32
+// bits some eleven million years on), both directions against the standard library's
+// calendar, which holds years to 32767: the far end is compared 400-year eras later, where
+// the calendar repeats.
+TEST(GregorianDate, is_the_same_across_the_ends_of_its_short_path) {
+    constexpr std::int64_t daysIn400Years = 146'097;
+    const std::int64_t firstShort = 1'721'120 - 12 * daysIn400Years; // 1 March 4801 B.C.
+    const std::int64_t lastShort = firstShort + std::int64_t{UINT32_MAX};
+    for (const std::int64_t end : {firstShort, lastShort + 1}) {
+        // How many whole eras to move the far end back into the standard library's years.
+        const std::int64_t eras = end > 10'000'000 ? (end - 2'000'000) / daysIn400Years : 0;
+        for (std::int64_t j = end - 1000; j < end + 1000; ++j) {
+            const std::int64_t near = j - eras * daysIn400Years;
+            const chr::year_month_day ymd{chr::sys_days{chr::days{near - UnixEpochDayNumber}}};
+            const TCivilDate date = GregorianDate(j);
+            ASSERT_EQ(date.Year - eras * 400, static_cast<int>(ymd.year())) << j;
+            ASSERT_EQ(date.Month, static_cast<std::int32_t>(static_cast<unsigned>(ymd.month())));
+            ASSERT_EQ(date.Day, static_cast<std::int32_t>(static_cast<unsigned>(ymd.day())));
+            ASSERT_EQ(GregorianDayNumber(date.Year, date.Month, date.Day), j);
+        }
+    }
+}
+
 // Every day across 1 March 4801 B.C., where the day-number formula's own count begins, and
 // across the four-digit years' end in 10000 B.C.: both directions agree with the standard
 // library day by day.
