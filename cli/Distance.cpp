@@ -21,8 +21,11 @@ std::string DistanceNumberText(std::int64_t days) {
     while (first < 3 && places[first] == 0)
         ++first;
     std::string text = days < 0 ? "-" : "";
-    for (std::size_t place = first; place < 5; ++place)
-        text += (place == first ? "" : ".") + std::to_string(places[place]);
+    for (std::size_t place = first; place < 5; ++place) {
+        if (place != first)
+            text += '.';
+        text += std::to_string(places[place]);
+    }
     return text;
 }
 
