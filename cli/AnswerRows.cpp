@@ -27,6 +27,8 @@ TAnswerShape ShapeOf(const TAnswerOptions& options) {
     }
     shape.CalendarRound = options.CalendarRound;
     shape.LordOfTheNight = options.LordOfTheNight;
+    shape.Calendar = options.Calendar;
+    shape.CalendarGiven = options.CalendarGiven;
     shape.DecimalSeparator = options.DecimalSeparator;
     return shape;
 }

@@ -35,9 +35,11 @@ struct TAnswerShape {
     std::vector<TCorrelationText> CorrelationNumbers; // the day number of each
     bool CalendarRound = false;
     bool LordOfTheNight = false;
+    TCalendar Calendar = caGregorian;
+    bool CalendarGiven = false;
     std::string DecimalSeparator;
 
-    TRowColumns Columns() const { return {CalendarRound, LordOfTheNight}; }
+    TRowColumns Columns() const { return {CalendarRound, LordOfTheNight, CalendarGiven, Calendar}; }
 };
 
 // For options of the tsv, csv or json format.

@@ -4,6 +4,7 @@
 #include "cli/DateWords.h"
 #include "cli/Distance.h"
 #include "cycle/CalendarRound.h"
+#include "cycle/Calendars.h"
 #include "cycle/LongCount.h"
 #include "cycle/LordsOfTheNight.h"
 #include "cycle/ResultTexts.h"
@@ -83,10 +84,16 @@ std::string RawText(std::string_view text, TFormat format) {
     return Quote(text, format);
 }
 
-// Whether a column is written: haab only with the Calendar Round, the lord of the night only
-// when asked for.
+// Whether a column is written: calendar only when one was chosen, haab only with the
+// Calendar Round, the lord of the night only when asked for.
 bool Shown(std::size_t column, const TAnswerOptions& o) {
-    return (o.CalendarRound || column != HaabColumn) && (o.LordOfTheNight || column != LordColumn);
+    return (o.CalendarGiven || column != CalendarColumn) &&
+           (o.CalendarRound || column != HaabColumn) && (o.LordOfTheNight || column != LordColumn);
+}
+
+// The calendar of a date's day, as the text answers name it.
+std::string_view CalendarNameOf(const TCycleInput& date, const TAnswerOptions& o) {
+    return CalendarName(CalendarOfDay(o.Calendar, CalculateCycle(date).DayNumber));
 }
 
 } // namespace
@@ -116,6 +123,8 @@ std::string CsvHeader(const TAnswerOptions& o) {
 void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOptions& o) {
     if (o.Format != TFormat::Text)
         return AppendAnswer(out, date, ShapeOf(o));
+    if (o.CalendarGiven)
+        AppendCaptioned(out, "Calendar:", CalendarNameOf(date, o));
     bool first = true;
     std::int64_t dayNumber = 0;
     for (const TNamedCorrelation& c : o.Correlations) {
@@ -135,7 +144,7 @@ void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOp
 void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& o) {
     bool first = true;
     for (const TNamedCorrelation& c : o.Correlations) {
-        const TCycleInput date = DateOfElapsed(elapsed, c.Correlation);
+        const TCycleInput date = DateOfElapsed(elapsed, c.Correlation, o.Calendar);
         TAnswerOptions one = o;
         one.Correlations = {c};
         switch (o.Format) {
@@ -149,6 +158,8 @@ void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswer
             if (!first)
                 out += '\t';
             out += DateText(date);
+            if (o.CalendarGiven)
+                out.append("\t").append(CalendarName(date.Calendar));
             if (o.LordOfTheNight) // the lord of the Long Count's day, G9 on every ninth
                 out += "\t" + LordOfTheNightText(
                                   LordOfTheNight(c.Correlation.StartDay + elapsed, c.Correlation));
@@ -184,9 +195,9 @@ void AppendFailedAnswer(std::string& out, std::string_view error, bool longCount
     switch (o.Format) {
     case TFormat::Text:
     case TFormat::Tsv: {
-        const std::size_t perCorrelation = (longCounts ? 1 : ResultFieldCount) +
-                                           (longCounts && o.CalendarRound ? 2 : 0) +
-                                           (o.LordOfTheNight ? 1 : 0);
+        const std::size_t perCorrelation =
+            (longCounts ? 1 : ResultFieldCount) + (longCounts && o.CalendarRound ? 2 : 0) +
+            (longCounts && o.CalendarGiven ? 1 : 0) + (o.LordOfTheNight ? 1 : 0);
         const std::size_t fields =
             perCorrelation * o.Correlations.size() + (!longCounts && o.CalendarRound ? 2 : 0);
         out.append(fields - 1, '\t');

@@ -34,6 +34,8 @@ struct TAnswerOptions {
     bool CorrelationsGiven = false; // text answers are headed by their correlation only then
     bool CalendarRound = false;
     bool LordOfTheNight = false;
+    TCalendar Calendar = caGregorian;   // of the dates read and written
+    bool CalendarGiven = false;         // answers name the calendar of their dates only then
     std::string DecimalSeparator = "."; // of the text and tsv formats
 };
 

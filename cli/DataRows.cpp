@@ -1,6 +1,7 @@
 #include "cli/DataRows.h"
 
 #include "cli/DateWords.h"
+#include "cycle/Calendars.h"
 #include "cycle/Gregorian.h"
 #include "cycle/LordsOfTheNight.h"
 #include "cycle/Percent.h"
@@ -20,10 +21,11 @@ char* WriteText(char* p, std::string_view text) {
 
 // "YYYY-MM-DD" for years -9999 to 9999, from the eight digits of YYYYMMDD; any other year
 // the plain way.
-char* WriteIsoDate(char* p, std::int64_t dayNumber) {
-    const TCivilDate date = GregorianDate(dayNumber);
+char* WriteIsoDate(char* p, std::int64_t dayNumber, TCalendar calendar) {
+    const TCivilDate date =
+        calendar == caGregorian ? GregorianDate(dayNumber) : CivilDateOf(calendar, dayNumber);
     if (date.Year < -9999 || date.Year > 9999)
-        return WriteText(p, IsoDateText(dayNumber));
+        return WriteText(p, IsoDateText(dayNumber, calendar));
     *p = '-';
     p += date.Year < 0;
     const std::int64_t year = date.Year < 0 ? -date.Year : date.Year;
@@ -55,7 +57,7 @@ template <bool Json> struct TSyntax {
     // Before each column's value: a separator, or the key.
     static constexpr auto Before = [] {
         std::array<TSyntaxText, RawColumnKeys.size()> before{
-            {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}};
+            {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}};
         for (std::size_t i = 0; i < before.size(); ++i)
             before[i] = Json ? TSyntaxText{i == 0 ? "{\"" : ", \"", RawColumnKeys[i], "\": "}
                              : TSyntaxText{i == 0 ? "" : ","};
@@ -102,34 +104,38 @@ char* WriteRow(char* p, const TCycleResult& r, std::int32_t lord,
     using S = TSyntax<Json>;
     const bool in = r.Range == crInCycle;
     p = Put<S::Quote>(PutBefore<Json, 0>(p));
-    p = Put<S::Quote>(WriteIsoDate(p, r.DayNumber));
-    p = WriteCorrelation(PutBefore<Json, 1>(p), correlation);
+    p = Put<S::Quote>(WriteIsoDate(p, r.DayNumber, columns.Calendar));
+    if (columns.CalendarKey) {
+        p = Put<S::Quote>(PutBefore<Json, CalendarColumn>(p));
+        p = Put<S::Quote>(WriteText(p, CalendarKey(CalendarOfDay(columns.Calendar, r.DayNumber))));
+    }
+    p = WriteCorrelation(PutBefore<Json, 2>(p), correlation);
     if (in) {
-        p = Quoted<Json>(PutBefore<Json, 2>(p), WriteLongCountText, r);
-        p = WriteDecimal(PutBefore<Json, 3>(p), static_cast<std::uint32_t>(r.Elapsed));
-        p = WriteDecimal(PutBefore<Json, 4>(p), static_cast<std::uint32_t>(r.Remaining));
+        p = Quoted<Json>(PutBefore<Json, 3>(p), WriteLongCountText, r);
+        p = WriteDecimal(PutBefore<Json, 4>(p), static_cast<std::uint32_t>(r.Elapsed));
+        p = WriteDecimal(PutBefore<Json, 5>(p), static_cast<std::uint32_t>(r.Remaining));
         // The exact shares, not the window's float per cents.
         const std::uint32_t share = ElapsedShareUnits(r.Elapsed);
-        p = WriteShare(PutBefore<Json, 5>(p), share);
-        p = WriteShare(PutBefore<Json, 6>(p), WholeCycleUnits - share);
-        p = PutBefore<Json, 7>(p);
+        p = WriteShare(PutBefore<Json, 6>(p), share);
+        p = WriteShare(PutBefore<Json, 7>(p), WholeCycleUnits - share);
+        p = PutBefore<Json, 8>(p);
         p = r.HarmonicDivisor != 0 ? Quoted<Json>(p, WriteHarmonicFraction, r) : Put<S::Null>(p);
     } else {
-        p = Put<S::Null>(PutBefore<Json, 2>(p));
         p = Put<S::Null>(PutBefore<Json, 3>(p));
         p = Put<S::Null>(PutBefore<Json, 4>(p));
         p = Put<S::Null>(PutBefore<Json, 5>(p));
         p = Put<S::Null>(PutBefore<Json, 6>(p));
         p = Put<S::Null>(PutBefore<Json, 7>(p));
+        p = Put<S::Null>(PutBefore<Json, 8>(p));
     }
-    p = Quoted<Json>(PutBefore<Json, 8>(p), WriteTzolkinNameText, r);
+    p = Quoted<Json>(PutBefore<Json, 9>(p), WriteTzolkinNameText, r);
     if (columns.Haab)
         p = Quoted<Json>(PutBefore<Json, HaabColumn>(p), WriteHaab, r);
     if (columns.LordOfTheNight) {
         p = Put<S::Quote>(PutBefore<Json, LordColumn>(p));
         p = Put<S::Quote>(WriteLordOfTheNightText(p, lord));
     }
-    p = WriteText(PutBefore<Json, 11>(p), in ? std::string_view("true") : "false");
+    p = WriteText(PutBefore<Json, 12>(p), in ? std::string_view("true") : "false");
     return Put<S::End>(p);
 }
 

@@ -13,27 +13,23 @@
 
 namespace vuzovazu {
 
-// The columns of csv and the keys of json, in order; haab only with the Calendar Round, and
+// The columns of csv and the keys of json, in order; calendar only when one was chosen, haab
+// only with the Calendar Round, and
 // csv ends with a column "error".
-inline constexpr std::array<std::string_view, 12> RawColumnKeys{"date",
-                                                                "correlation",
-                                                                "long_count",
-                                                                "elapsed",
-                                                                "remaining",
-                                                                "elapsed_percent",
-                                                                "remaining_percent",
-                                                                "harmonic",
-                                                                "tzolkin",
-                                                                "haab",
-                                                                "lord_of_the_night",
-                                                                "in_cycle"};
-inline constexpr std::size_t HaabColumn = 9;
-inline constexpr std::size_t LordColumn = 10;
+inline constexpr std::array<std::string_view, 13> RawColumnKeys{
+    "date",      "calendar",          "correlation",       "long_count", "elapsed",
+    "remaining", "elapsed_percent",   "remaining_percent", "harmonic",   "tzolkin",
+    "haab",      "lord_of_the_night", "in_cycle"};
+inline constexpr std::size_t CalendarColumn = 1;
+inline constexpr std::size_t HaabColumn = 10;
+inline constexpr std::size_t LordColumn = 11;
 
 // The columns written beside those every row has.
 struct TRowColumns {
-    bool Haab = false;           // with the Calendar Round
-    bool LordOfTheNight = false; // its value given to the writer
+    bool Haab = false;                // with the Calendar Round
+    bool LordOfTheNight = false;      // its value given to the writer
+    bool CalendarKey = false;         // the calendar of the date named
+    TCalendar Calendar = caGregorian; // of the date
 };
 
 // A correlation's day number as text, padded to a fixed size with its length in the last

@@ -1,6 +1,7 @@
 #include "cli/DateWords.h"
 
 #include "cli/MessageText.h"
+#include "cycle/Calendars.h"
 #include "cycle/Gregorian.h"
 #include "platform/rtl/IntegerText.h"
 
@@ -119,8 +120,19 @@ std::optional<TEra> ParseEra(std::string_view text) noexcept {
     return std::nullopt;
 }
 
-bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
-                    std::string& error) {
+bool RefusedByReform(const TCycleInput& date, std::string_view typed, std::string& error) {
+    TCycleInput written = date;
+    if (SetCalendar(written, date.Calendar))
+        return false;
+    error = Quoted(typed) +
+            " is not a day of the reform calendar: 15 October 1582 (Gregorian) followed"
+            " 4 October 1582 (Julian)";
+    return true;
+}
+
+bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input, std::string& error,
+                    TCalendar calendar) {
+    input.Calendar = calendar;
     std::int32_t* numbers[] = {&input.Month, &input.Day, &input.Year};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto value = TryStrToInt(words[i]);
@@ -131,15 +143,15 @@ bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
         *numbers[i] = *value;
     }
     input.Era = erAD;
-    if (words.size() < 4)
-        return true;
-    const auto era = ParseEra(words[3]);
-    if (!era) {
-        error = Quoted(words[3]) + " is not an era (A.D., AD, B.C. or BC)";
-        return false;
+    if (words.size() >= 4) {
+        const auto era = ParseEra(words[3]);
+        if (!era) {
+            error = Quoted(words[3]) + " is not an era (A.D., AD, B.C. or BC)";
+            return false;
+        }
+        input.Era = *era;
     }
-    input.Era = *era;
-    return true;
+    return !RefusedByReform(input, DateText(input), error);
 }
 
 std::optional<TLongCount> ParseLongCount(std::string_view text, std::string& error) {
@@ -212,7 +224,8 @@ bool LooksLikeIsoDate(std::string_view text) noexcept {
            digits(text.substr(yearDigits + 4, 2));
 }
 
-bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error) {
+bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error,
+                  TCalendar calendar) {
     if (!LooksLikeIsoDate(text)) {
         error = Quoted(text) + " is not a date (YYYY-MM-DD)";
         return false;
@@ -229,10 +242,8 @@ bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error)
         error = Quoted(text) + ": the year has more than nine digits";
         return false;
     }
-    const bool leap = *year % 4 == 0 && (*year % 100 != 0 || *year % 400 == 0);
-    constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1 ||
-        day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        day > DaysInMonth(calendar, *year, static_cast<std::int32_t>(month))) {
         error = Quoted(text) + " is not a day of the calendar";
         return false;
     }
@@ -240,11 +251,12 @@ bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error)
     input.Day = static_cast<std::int32_t>(day);
     input.Era = *year <= 0 ? erBC : erAD;
     input.Year = *year <= 0 ? 1 - *year : *year;
-    return true;
+    input.Calendar = calendar;
+    return !RefusedByReform(input, text, error);
 }
 
-std::string IsoDateText(std::int64_t dayNumber) {
-    const TCivilDate date = GregorianDate(dayNumber);
+std::string IsoDateText(std::int64_t dayNumber, TCalendar calendar) {
+    const TCivilDate date = CivilDateOf(calendar, dayNumber);
     char text[40];
     const std::int64_t year = date.Year;
     // Years outside 0 to 9999 carry a sign, as ISO 8601 writes expanded years.
@@ -261,18 +273,19 @@ std::string DateText(const TCycleInput& date) {
            std::to_string(date.Year) + (date.Era == erBC ? " B.C." : " A.D.");
 }
 
-bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error) {
+bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error,
+                  TCalendar calendar) {
     error.clear();
     std::array<std::string_view, 5> words;
     const std::size_t count = SplitWords(line, words);
     if (count == 1 && LooksLikeIsoDate(words[0]))
-        return ParseIsoDate(words[0], input, error);
+        return ParseIsoDate(words[0], input, error, calendar);
     if (count < 3 || count > 4) {
         if (count != 0) // a blank line is answered in kind and is no error
             error = FieldCountError("MONTH DAY YEAR [ERA] or YYYY-MM-DD", count, 4);
         return false;
     }
-    return ParseDateWords(std::span(words).first(count), input, error);
+    return ParseDateWords(std::span(words).first(count), input, error, calendar);
 }
 
 bool ReadLongCountLine(std::string_view line, std::int32_t& elapsed, std::string& error) {

@@ -20,10 +20,11 @@ namespace vuzovazu {
 // "A.D.", "AD", "B.C." or "BC", in any case.
 std::optional<TEra> ParseEra(std::string_view text) noexcept;
 
-// Reads MONTH DAY YEAR and, when there is a fourth word, ERA (A.D. when absent). Sets error
-// and returns false when a number is not an integer or the era is unknown.
-bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input,
-                    std::string& error);
+// Reads MONTH DAY YEAR and, when there is a fourth word, ERA (A.D. when absent), a date of
+// the calendar. Sets error and returns false when a number is not an integer, the era is
+// unknown or the date is one the calendar reform left out.
+bool ParseDateWords(std::span<const std::string_view> words, TCycleInput& input, std::string& error,
+                    TCalendar calendar = caGregorian);
 
 // "12.19.8.4.2": five decimal digits of the Long Count in their ranges, at most 13.0.0.0.0.
 // Sets error, naming the bad digit, and returns nothing otherwise.
@@ -37,20 +38,27 @@ std::optional<std::int32_t> ParseLongCountSum(std::string_view text, std::string
 
 // "2000-03-21", "-3114-06-17": an ISO 8601 calendar date with an astronomical year (year 0 is
 // 1 B.C.) of one to nine digits after an optional sign, a month of two digits and a day of two
-// digits that exist in that month. LooksLikeIsoDate tells the form; ParseIsoDate reads it, or
-// sets error and returns false.
+// digits that exist in that month of the calendar. LooksLikeIsoDate tells the form;
+// ParseIsoDate reads it, or sets error and returns false.
 bool LooksLikeIsoDate(std::string_view text) noexcept;
-bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error);
+bool ParseIsoDate(std::string_view text, TCycleInput& input, std::string& error,
+                  TCalendar calendar = caGregorian);
 
 // "3 21 2000 A.D."
 std::string DateText(const TCycleInput& date);
 
-// The ISO 8601 date of a day number: "2000-03-21", "-3114-06-17", "+10000-01-01".
-std::string IsoDateText(std::int64_t dayNumber);
+// The ISO 8601 date of a day number in the calendar: "2000-03-21", "-3114-06-17",
+// "+10000-01-01".
+std::string IsoDateText(std::int64_t dayNumber, TCalendar calendar = caGregorian);
 
-// Reads a date line: MONTH DAY YEAR [ERA], or one ISO date. False with error set when the
-// line is not a date; false with error empty when it is blank.
-bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error);
+// Reads a date line of the calendar: MONTH DAY YEAR [ERA], or one ISO date. False with error
+// set when the line is not a date; false with error empty when it is blank.
+bool ReadDateLine(std::string_view line, TCycleInput& input, std::string& error,
+                  TCalendar calendar = caGregorian);
+
+// Sets error and returns true when the date, shown as typed, is one of the ten days of
+// October 1582 that the reform calendar has not.
+bool RefusedByReform(const TCycleInput& date, std::string_view typed, std::string& error);
 
 // Reads a Long Count line: one Long Count, or a sum as ParseLongCountSum takes it, blanks around
 // it allowed; its days from 0.0.0.0.0. False with error set when it is not one; false with

@@ -30,10 +30,10 @@ std::string DistanceNumberText(std::int64_t days) {
 }
 
 std::optional<std::int64_t> ParseDistanceEnd(std::string_view text, const TCorrelation& correlation,
-                                             std::string& error) {
+                                             std::string& error, TCalendar calendar) {
     if (LooksLikeIsoDate(text)) {
         TCycleInput date;
-        if (!ParseIsoDate(text, date, error))
+        if (!ParseIsoDate(text, date, error, calendar))
             return std::nullopt;
         return CalculateCycle(date, correlation).DayNumber;
     }

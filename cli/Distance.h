@@ -17,9 +17,9 @@ namespace vuzovazu {
 std::string DistanceNumberText(std::int64_t days);
 
 // One end of a distance: a Long Count, with distance numbers added or taken away as
-// ParseLongCountSum reads it, placed by the correlation, or an ISO date; its day number, or
-// nothing with error set.
+// ParseLongCountSum reads it, placed by the correlation, or an ISO date of the calendar; its
+// day number, or nothing with error set.
 std::optional<std::int64_t> ParseDistanceEnd(std::string_view text, const TCorrelation& correlation,
-                                             std::string& error);
+                                             std::string& error, TCalendar calendar = caGregorian);
 
 } // namespace vuzovazu

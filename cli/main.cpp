@@ -6,6 +6,7 @@
 #include "cli/MessageText.h"
 #include "cli/Output.h"
 #include "cli/batch/BatchRun.h"
+#include "cycle/Calendars.h"
 #include "cycle/ResultTexts.h"
 #include "platform/rtl/UserLocale.h"
 
@@ -67,6 +68,13 @@ constexpr std::string_view Help =
     "  --calendar-round\n"
     "             add the Haab date and the Calendar Round (Tzolkin and Haab), for any\n"
     "             date, inside the cycle or not\n"
+    "  --calendar gregorian|julian|reform\n"
+    "             the calendar of every date read and written: gregorian, the proleptic\n"
+    "             Gregorian calendar (the default); julian, the proleptic Julian calendar;\n"
+    "             reform, Julian up to 4 October 1582 and Gregorian from 15 October 1582,\n"
+    "             without the ten days between. Given, the answers name the calendar of\n"
+    "             their dates: a Calendar: line, a field after each date of a Long Count\n"
+    "             in tsv, the key calendar (julian or gregorian) in csv and json\n"
     "  --lord-of-the-night\n"
     "             add the Lord of the Night, G1 to G9: G9 rules 0.0.0.0.0 and every ninth\n"
     "             day from it, so it follows the correlation; in tsv after each\n"
@@ -80,10 +88,10 @@ constexpr std::string_view Help =
     "             csv and json carry raw values: the date as YYYY-MM-DD, integers without\n"
     "             grouping, per cents as exact shares rounded to five places with a full\n"
     "             stop and no %, null or empty where a value does not exist; keys date,\n"
-    "             correlation, long_count, elapsed, remaining, elapsed_percent,\n"
-    "             remaining_percent, harmonic (COUNT/PARTS), tzolkin, haab (with\n"
-    "             --calendar-round), lord_of_the_night (with --lord-of-the-night),\n"
-    "             in_cycle, and error\n"
+    "             calendar (with --calendar), correlation, long_count, elapsed,\n"
+    "             remaining, elapsed_percent, remaining_percent, harmonic (COUNT/PARTS),\n"
+    "             tzolkin, haab (with --calendar-round), lord_of_the_night (with\n"
+    "             --lord-of-the-night), in_cycle, and error\n"
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "  --         end of options: a month such as -6 may follow\n"
@@ -120,6 +128,7 @@ constexpr std::string_view Help =
     "  vuzovazu-cycle --correlation gmt --calendar-round 2012-12-21\n"
     "  vuzovazu-cycle --correlation gmt --lord-of-the-night --long-count 9.12.11.5.18\n"
     "  vuzovazu-cycle --long-count 12.19.8.4.2\n"
+    "  vuzovazu-cycle --correlation gmt --calendar julian --long-count 9.12.11.5.18\n"
     "  vuzovazu-cycle --correlation gmt --long-count 9.12.6.5.8+2.3.16.14\n"
     "  vuzovazu-cycle --correlation gmt --distance 9.12.6.5.8 0722-01-01\n"
     "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n"
@@ -193,7 +202,8 @@ int main(int argc, char** argv) {
             options.CalendarRound = true;
         } else if (arg == "--lord-of-the-night") {
             options.LordOfTheNight = true;
-        } else if ((arg == "--correlation" || arg == "--format") && i + 1 == argc) {
+        } else if ((arg == "--correlation" || arg == "--format" || arg == "--calendar") &&
+                   i + 1 == argc) {
             return Fail(std::string(arg) + " needs a value");
         } else if (const auto value = OptionValue("--correlation", argc, argv, i)) {
             std::string error;
@@ -201,6 +211,13 @@ int main(int argc, char** argv) {
             if (!correlation)
                 return Fail(error);
             correlations.push_back(*correlation);
+        } else if (const auto calendar = OptionValue("--calendar", argc, argv, i)) {
+            const auto parsed = ParseCalendar(*calendar);
+            if (!parsed)
+                return Fail("unknown calendar " + Quoted(*calendar) +
+                            ": gregorian, julian or reform");
+            options.Calendar = *parsed;
+            options.CalendarGiven = true;
         } else if (const auto format = OptionValue("--format", argc, argv, i)) {
             const auto parsed = ParseFormat(*format);
             if (!parsed)
@@ -236,8 +253,8 @@ int main(int argc, char** argv) {
         std::int64_t ends[2];
         for (std::size_t i = 0; i < 2; ++i) {
             std::string error;
-            const auto end =
-                ParseDistanceEnd(operands[i], options.Correlations.front().Correlation, error);
+            const auto end = ParseDistanceEnd(operands[i], options.Correlations.front().Correlation,
+                                              error, options.Calendar);
             if (!end)
                 return Fail(error);
             ends[i] = *end;
@@ -263,7 +280,7 @@ int main(int argc, char** argv) {
     } else {
         TCycleInput input;
         if (operands.size() == 1 && LooksLikeIsoDate(operands[0])) {
-            if (!ParseIsoDate(operands[0], input, error))
+            if (!ParseIsoDate(operands[0], input, error, options.Calendar))
                 return Fail(error);
         } else {
             // A single argument was meant as a date of some shape: it is named.
@@ -275,7 +292,7 @@ int main(int argc, char** argv) {
                             std::to_string(operands.size()) + " arguments");
             if (operands.size() > 4)
                 return Fail("unexpected argument " + Quoted(operands[4]));
-            if (!ParseDateWords(operands, input, error))
+            if (!ParseDateWords(operands, input, error, options.Calendar))
                 return Fail(error);
         }
         AppendDateAnswer(answer, input, options);

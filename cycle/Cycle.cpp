@@ -1,5 +1,6 @@
 #include "cycle/Cycle.h"
 
+#include "cycle/Calendars.h"
 #include "cycle/FloorDivision.h"
 #include "cycle/Gregorian.h"
 #include "cycle/Percent.h"
@@ -27,7 +28,7 @@ namespace {
 // The day's place in the cycle, [0, CycleLength]. A day outside the cycle is moved by whole
 // cycles until it falls inside: one before the start lands in [0, CycleLength), one after the
 // end in (0, CycleLength].
-std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear,
+std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear, TCalendar calendar,
                        const TCorrelation& correlation) {
     const std::int64_t sinceStart = dayNumber - correlation.StartDay; // within +-2^43
     std::int64_t elapsed;
@@ -45,9 +46,12 @@ std::int32_t ElapsedOf(std::int64_t dayNumber, std::int64_t astronomicalYear,
     // as the end of a cycle rather than its beginning. The start day itself is the one
     // exception we make: it is 0.0.0.0.0 however its month and day were typed, so "18 15 3116
     // B.C." (month 18 of 3116 B.C. is June of 3115 B.C.) reads as the start, as "6 17 3115
-    // B.C." does, instead of as 13.0.0.0.0.
-    if (elapsed == 0 && astronomicalYear != correlation.StartYear &&
-        dayNumber != correlation.StartDay)
+    // B.C." does, instead of as 13.0.0.0.0. The start's year is the one of the calendar the
+    // date was typed in, looked up only in that rare case.
+    if (elapsed == 0 && dayNumber != correlation.StartDay &&
+        astronomicalYear != (calendar == caGregorian
+                                 ? correlation.StartYear
+                                 : CivilDateOf(calendar, correlation.StartDay).Year))
         elapsed = CycleLength;
     return static_cast<std::int32_t>(elapsed);
 }
@@ -95,13 +99,16 @@ TCycleResult CalculateCycle(const TCycleInput& input, const TCorrelation& correl
     TCycleResult r;
     // 1 B.C. is year 0, so 3115 B.C. is -3114.
     r.AstronomicalYear = input.Era == erBC ? 1 - std::int64_t{input.Year} : input.Year;
-    r.DayNumber = GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day);
+    // The calculator's own calendar on its own short path; the others are asked for rarely.
+    r.DayNumber = input.Calendar == caGregorian
+                      ? GregorianDayNumber(r.AstronomicalYear, input.Month, input.Day)
+                      : DayNumberOf(input.Calendar, r.AstronomicalYear, input.Month, input.Day);
 
     const TTzolkinDay tzolkin = TzolkinDayOf(r.DayNumber);
     r.TzolkinNumber = tzolkin.Number;
     r.DayNameIndex = tzolkin.NameIndex;
 
-    r.Elapsed = ElapsedOf(r.DayNumber, r.AstronomicalYear, correlation);
+    r.Elapsed = ElapsedOf(r.DayNumber, r.AstronomicalYear, input.Calendar, correlation);
     r.Remaining = CycleLength - r.Elapsed;
     r.ElapsedPercent = ElapsedPercent(r.Elapsed);
     r.RemainingPercent = RemainingPercent(r.ElapsedPercent);

@@ -27,11 +27,17 @@ static_assert(CycleLength == 13 * PlaceValues[0]);
 
 enum TEra : std::uint8_t { erAD, erBC };
 
+// The calendar a date is written in: the proleptic Gregorian one (the calculator's own), the
+// proleptic Julian one, or the reform's, Julian up to 4 October 1582 and Gregorian from
+// 15 October 1582 on, as most catalogues of monuments give dates (cycle/Calendars.h).
+enum TCalendar : std::uint8_t { caGregorian, caJulian, caReform };
+
 struct TCycleInput {
     std::int32_t Month = 1; // 1 = January; not validated, 14 is February of the next year
     std::int32_t Day = 1;   // not validated, 0 is the last day of the month before
     std::int32_t Year = 1;  // as typed: 3115 with erBC is 3115 B.C.
     TEra Era = erAD;
+    TCalendar Calendar = caGregorian;
 };
 
 enum TCycleRange : std::uint8_t { crInCycle, crBeforeStart, crAfterEnd };

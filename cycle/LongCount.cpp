@@ -1,10 +1,13 @@
 #include "cycle/LongCount.h"
 
+#include "cycle/Calendars.h"
+
 namespace vuzovazu {
 
-TCycleInput DateOfDay(std::int64_t dayNumber) noexcept {
-    const TCivilDate date = GregorianDate(dayNumber);
+TCycleInput DateOfDay(std::int64_t dayNumber, TCalendar calendar) noexcept {
     TCycleInput input;
+    input.Calendar = CalendarOfDay(calendar, dayNumber);
+    const TCivilDate date = CivilDateOf(input.Calendar, dayNumber);
     input.Month = date.Month;
     input.Day = date.Day;
     // Day numbers below 2^31 give years well inside 32 bits.
@@ -13,8 +16,9 @@ TCycleInput DateOfDay(std::int64_t dayNumber) noexcept {
     return input;
 }
 
-TCycleInput DateOfElapsed(std::int32_t elapsed, const TCorrelation& correlation) noexcept {
-    return DateOfDay(correlation.StartDay + elapsed);
+TCycleInput DateOfElapsed(std::int32_t elapsed, const TCorrelation& correlation,
+                          TCalendar calendar) noexcept {
+    return DateOfDay(correlation.StartDay + elapsed, calendar);
 }
 
 TCorrelation CorrelationStartingOn(std::int64_t dayNumber) noexcept {

@@ -20,10 +20,12 @@ constexpr std::int32_t ElapsedOf(const TLongCount& c) {
 // day, a positive year and its era. CalculateCycle of it, under the same correlation, gives
 // `elapsed` again.
 TCycleInput DateOfElapsed(std::int32_t elapsed,
-                          const TCorrelation& correlation = ProgramCorrelation) noexcept;
+                          const TCorrelation& correlation = ProgramCorrelation,
+                          TCalendar calendar = caGregorian) noexcept;
 
-// The date of a day number as the calculator's fields hold it.
-TCycleInput DateOfDay(std::int64_t dayNumber) noexcept;
+// The date of a day number as the calculator's fields hold it, in the calendar; a reform date
+// says which of its two calendars it is in.
+TCycleInput DateOfDay(std::int64_t dayNumber, TCalendar calendar = caGregorian) noexcept;
 
 // The correlation whose 0.0.0.0.0 is the given day number; dayNumber in [0, 2^31).
 TCorrelation CorrelationStartingOn(std::int64_t dayNumber) noexcept;

@@ -2,6 +2,7 @@
 
 #include "cli/DateWords.h"
 #include "cli/batch/PlainDateReader.h"
+#include "cycle/Calendars.h"
 
 #include <cstring>
 
@@ -18,7 +19,7 @@ void TBatchAnswers::AppendGeneral(std::string& out, std::string_view line,
             return AppendLongCountAnswer(out, elapsed, Options);
     } else {
         TCycleInput date;
-        if (ReadDateLine(line, date, error))
+        if (ReadDateLine(line, date, error, Options.Calendar))
             return AppendAnswer(out, date, Shape);
     }
     AppendFailedAnswer(out, error, LongCounts, Options);
@@ -30,7 +31,7 @@ void TBatchAnswers::AppendTooLong(std::string& out, std::string_view error) cons
 
 void TBatchAnswers::Append(std::string& out, std::string_view line, std::string& error) const {
     TCycleInput date;
-    if (!LongCounts && ReadPlainDateAnywhere(line, date)) {
+    if (!LongCounts && ReadPlainDateAnywhere(line, date) && SetCalendar(date, Shape.Calendar)) {
         error.clear();
         return AppendAnswer(out, date, Shape);
     }

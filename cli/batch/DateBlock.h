@@ -8,6 +8,7 @@
 #include "cli/AnswerRows.h"
 #include "cli/batch/DateAnswer.h"
 #include "cli/batch/PlainDateReader.h"
+#include "cycle/Calendars.h"
 #include "cycle/Cycle.h"
 
 #include <array>
@@ -60,6 +61,11 @@ private:
         std::array<bool, Capacity> plain;
         for (std::size_t i = 0; i < size_; ++i)
             plain[i] = ReadPlainDate(lines_[i], inputs[i]);
+        // Another calendar is chosen for a whole run, if at all; a day the reform left out is
+        // named by the general reader.
+        if (shape.Calendar != caGregorian)
+            for (std::size_t i = 0; i < size_; ++i)
+                plain[i] = SetCalendar(inputs[i], shape.Calendar) && plain[i];
         for (std::size_t i = 0; i < size_; ++i)
             CalculateRows<Group>(rows + i * group, inputs[i], shape);
         for (std::size_t i = 0; i < size_; ++i)

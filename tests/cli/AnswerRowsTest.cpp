@@ -90,4 +90,37 @@ TEST(AnswerRows, far_dates_in_every_format) {
     }
 }
 
+// Dates read and written in the Julian and reform calendars: every day around the reform and
+// around 1 March of years the calendars disagree on, then a wider sweep, and the far dates,
+// each with its calendar named.
+TEST(AnswerRows, in_the_julian_and_reform_calendars) {
+    const TCalendar calendars[] = {caJulian, caReform, caGregorian};
+    for (const TCalendar calendar : calendars) {
+        for (const TFormat format : {TFormat::Tsv, TFormat::Csv, TFormat::Json}) {
+            TAnswerOptions o = Options(format, format != TFormat::Tsv, {"gmt", "program"});
+            o.Calendar = calendar;
+            o.CalendarGiven = true;
+            const TAnswerShape shape = ShapeOf(o);
+            const auto expectSame = [&](const TCycleInput& date) {
+                std::string plain, written;
+                plain::AppendDateAnswer(plain, date, o);
+                AppendAnswer(written, date, shape);
+                ASSERT_EQ(written, plain) << DateText(date) << " in calendar " << int(calendar);
+            };
+            for (const std::int64_t around : {std::int64_t{2'299'161}, std::int64_t{2'415'079},
+                                              std::int64_t{1'757'641}, std::int64_t{584'283}})
+                for (std::int64_t day = around - 400; day <= around + 400; ++day)
+                    expectSame(DateOfDay(day, calendar));
+            for (std::int64_t day = 0; day <= 3'000'000; day += 4'999)
+                expectSame(DateOfDay(day, calendar));
+            for (TCycleInput date : {TCycleInput{1, 1, 10'000, erBC}, TCycleInput{0, 0, 0, erAD},
+                                     TCycleInput{INT32_MAX, INT32_MAX, INT32_MAX, erAD},
+                                     TCycleInput{INT32_MIN, INT32_MIN, INT32_MAX, erBC}}) {
+                date.Calendar = calendar;
+                expectSame(date);
+            }
+        }
+    }
+}
+
 } // namespace

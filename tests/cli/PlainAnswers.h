@@ -36,8 +36,12 @@ inline void AppendRow(std::string& out, const TCycleResult& r, const TCorrelatio
     const std::string none = f == TFormat::Json ? "null" : "";
     const bool in = r.Range == crInCycle;
     const std::uint32_t share = in ? ElapsedShareUnits(r.Elapsed) : 0;
+    // The reform calendar is Julian before 15 October 1582, day 2,299,161.
+    const bool julian =
+        o.Calendar == caJulian || (o.Calendar == caReform && r.DayNumber < 2'299'161);
     const std::string values[] = {
-        RawText(IsoDateText(r.DayNumber), f),
+        RawText(IsoDateText(r.DayNumber, julian ? caJulian : caGregorian), f),
+        RawText(julian ? "julian" : "gregorian", f),
         std::to_string(correlation.StartDay),
         in ? RawText(plain::FormatResults(r).GreatCycle, f) : none,
         in ? std::to_string(r.Elapsed) : none,
@@ -57,7 +61,8 @@ inline void AppendRow(std::string& out, const TCycleResult& r, const TCorrelatio
     if (f == TFormat::Json)
         out += '{';
     for (std::size_t column = 0; column < RawColumnKeys.size(); ++column) {
-        if ((column == HaabColumn && !o.CalendarRound) ||
+        if ((column == CalendarColumn && !o.CalendarGiven) ||
+            (column == HaabColumn && !o.CalendarRound) ||
             (column == LordColumn && !o.LordOfTheNight))
             continue;
         if (!first)

@@ -84,6 +84,24 @@ TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
             lords.Answers.LordOfTheNight = true;
             return lords;
         }(),
+        [] {
+            TBatchOptions julian = WithAnswers(TFormat::Csv, true, {"gmt"}, false);
+            julian.Answers.Calendar = caJulian;
+            julian.Answers.CalendarGiven = true;
+            return julian;
+        }(),
+        [] {
+            TBatchOptions reform = WithAnswers(TFormat::Json, false, {"gmt", "program"}, false);
+            reform.Answers.Calendar = caReform;
+            reform.Answers.CalendarGiven = true;
+            return reform;
+        }(),
+        [] {
+            TBatchOptions reform = WithAnswers(TFormat::Tsv, false, {"gmt"}, true);
+            reform.Answers.Calendar = caReform;
+            reform.Answers.CalendarGiven = true;
+            return reform;
+        }(),
     };
     for (const TBatchOptions& options : runs) {
         const TBatchAnswers answers(options.Answers, options.LongCounts);
@@ -99,6 +117,9 @@ TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
             if (options.LongCounts)
                 line = std::to_string(i % 14) + "." + std::to_string(i % 20) + ".0." +
                        std::to_string(i % 18) + "." + std::to_string(i % 20);
+            // The ten days the reform left out, and a leap day only the Julian calendar has.
+            if (i % 101 == 0 && !options.LongCounts)
+                line = i % 202 == 0 ? "10 " + std::to_string(5 + i % 10) + " 1582" : "1900-02-29";
             if (i % 997 == 0)
                 line = "x " + line; // a line that cannot be read, now and then
             if (i % 1009 == 0)
