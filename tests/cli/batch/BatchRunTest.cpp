@@ -69,6 +69,12 @@ TBatchOptions WithAnswers(TFormat format, bool calendarRound,
     return options;
 }
 
+TBatchOptions InCalendar(TBatchOptions options, TCalendar calendar) {
+    options.Answers.Calendar = calendar;
+    options.Answers.CalendarGiven = true;
+    return options;
+}
+
 // Lines the plain reader takes (answered a block at a time), lines it leaves to the general
 // one (answered one by one), blank lines and lines that cannot be read, mixed: in every format
 // the run gives what each line's answer on its own gives, in input order.
@@ -84,24 +90,9 @@ TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
             lords.Answers.LordOfTheNight = true;
             return lords;
         }(),
-        [] {
-            TBatchOptions julian = WithAnswers(TFormat::Csv, true, {"gmt"}, false);
-            julian.Answers.Calendar = caJulian;
-            julian.Answers.CalendarGiven = true;
-            return julian;
-        }(),
-        [] {
-            TBatchOptions reform = WithAnswers(TFormat::Json, false, {"gmt", "program"}, false);
-            reform.Answers.Calendar = caReform;
-            reform.Answers.CalendarGiven = true;
-            return reform;
-        }(),
-        [] {
-            TBatchOptions reform = WithAnswers(TFormat::Tsv, false, {"gmt"}, true);
-            reform.Answers.Calendar = caReform;
-            reform.Answers.CalendarGiven = true;
-            return reform;
-        }(),
+        InCalendar(WithAnswers(TFormat::Csv, true, {"gmt"}, false), caJulian),
+        InCalendar(WithAnswers(TFormat::Json, false, {"gmt", "program"}, false), caReform),
+        InCalendar(WithAnswers(TFormat::Tsv, false, {"gmt"}, true), caReform),
     };
     for (const TBatchOptions& options : runs) {
         const TBatchAnswers answers(options.Answers, options.LongCounts);
