@@ -5,6 +5,7 @@
 #include "cli/Distance.h"
 #include "cli/MessageText.h"
 #include "cli/Output.h"
+#include "cli/Search.h"
 #include "cli/batch/BatchRun.h"
 #include "cycle/Calendars.h"
 #include "cycle/ResultTexts.h"
@@ -31,6 +32,7 @@ constexpr std::string_view Usage =
     "       vuzovazu-cycle [OPTION]... --long-count BAKTUN.KATUN.TUN.UINAL.KIN\n"
     "       vuzovazu-cycle [OPTION]... --batch [--long-count]\n"
     "       vuzovazu-cycle [OPTION]... --distance FROM TO\n"
+    "       vuzovazu-cycle [OPTION]... --find PATTERN [--from DAY] [--to DAY]\n"
     "       vuzovazu-cycle -h | --help | --version\n";
 
 constexpr std::string_view Help =
@@ -53,6 +55,16 @@ constexpr std::string_view Help =
     "             the distance from one day to another, each a Long Count (sums\n"
     "             allowed) or a date YYYY-MM-DD, as a distance number and in days;\n"
     "             negative when TO comes first; text or tsv\n"
+    "  --find PATTERN [--from DAY] [--to DAY]\n"
+    "             every day from DAY to DAY (by default the Great Cycle of the\n"
+    "             correlation) that has the pattern, in order, one line each: its Great\n"
+    "             Cycle text, Calendar Round and date (in csv and json its row, with the\n"
+    "             haab). PATTERN, in quotes, holds any of: a Calendar Round (4 Ahau 8\n"
+    "             Cumku), a Tzolkin day (4 Ahau) or day name (Ahau), a Haab date (8 Cumku,\n"
+    "             0 Pop) or month (Cumku), a Long Count with * in any place (9.*.*.5.18),\n"
+    "             a Lord of the Night (G9). Names in any case, in this tool's spellings or\n"
+    "             the modern ones (Ajaw, Kumk'u, K'ank'in, Wayeb). DAY is a Long Count or\n"
+    "             a date YYYY-MM-DD. One correlation only\n"
     "  --batch    read one date per line from standard input, in the form of the arguments,\n"
     "             and write one line of seven tab-separated texts for each: Great Cycle,\n"
     "             Elapsed Kin, its per cent, Remaining Kin, its per cent, Cycle Harmonic,\n"
@@ -119,8 +131,8 @@ constexpr std::string_view Help =
     "Per cent values of text and tsv use the decimal separator of the user's locale\n"
     "(LC_ALL, LC_NUMERIC, LANG).\n"
     "\n"
-    "Exit status: 0 done; 1 a batch line could not be read, or the output could not be\n"
-    "written; 2 wrong arguments.\n"
+    "Exit status: 0 done; 1 a batch line could not be read, --find found no day, or the\n"
+    "output could not be written; 2 wrong arguments.\n"
     "\n"
     "Examples:\n"
     "  vuzovazu-cycle 10 28 2011\n"
@@ -131,6 +143,8 @@ constexpr std::string_view Help =
     "  vuzovazu-cycle --correlation gmt --calendar julian --long-count 9.12.11.5.18\n"
     "  vuzovazu-cycle --correlation gmt --long-count 9.12.6.5.8+2.3.16.14\n"
     "  vuzovazu-cycle --correlation gmt --distance 9.12.6.5.8 0722-01-01\n"
+    "  vuzovazu-cycle --correlation gmt --find '4 Ahau 8 Cumku' --to 2.0.0.0.0\n"
+    "  vuzovazu-cycle --correlation gmt --find '9.*.*.5.18 G1' --from 9.12.0.0.0\n"
     "  printf '3 21 2000 AD\\n' | vuzovazu-cycle --batch | cut -f 1\n"
     "  printf '2000-03-21\\n' | vuzovazu-cycle --batch --format json --correlation gmt\n";
 
@@ -172,6 +186,7 @@ int main(int argc, char** argv) {
     bool batch = false;
     bool longCount = false;
     bool distance = false;
+    std::optional<std::string_view> find, from, to;
     bool optionsEnded = false;
     TAnswerOptions options;
     std::vector<TNamedCorrelation> correlations;
@@ -202,7 +217,8 @@ int main(int argc, char** argv) {
             options.CalendarRound = true;
         } else if (arg == "--lord-of-the-night") {
             options.LordOfTheNight = true;
-        } else if ((arg == "--correlation" || arg == "--format" || arg == "--calendar") &&
+        } else if ((arg == "--correlation" || arg == "--format" || arg == "--calendar" ||
+                    arg == "--find" || arg == "--from" || arg == "--to") &&
                    i + 1 == argc) {
             return Fail(std::string(arg) + " needs a value");
         } else if (const auto value = OptionValue("--correlation", argc, argv, i)) {
@@ -211,6 +227,12 @@ int main(int argc, char** argv) {
             if (!correlation)
                 return Fail(error);
             correlations.push_back(*correlation);
+        } else if (const auto pattern = OptionValue("--find", argc, argv, i)) {
+            find = pattern;
+        } else if (const auto first = OptionValue("--from", argc, argv, i)) {
+            from = first;
+        } else if (const auto last = OptionValue("--to", argc, argv, i)) {
+            to = last;
         } else if (const auto calendar = OptionValue("--calendar", argc, argv, i)) {
             const auto parsed = ParseCalendar(*calendar);
             if (!parsed)
@@ -232,6 +254,32 @@ int main(int argc, char** argv) {
         options.CorrelationsGiven = true;
     }
     options.DecimalSeparator = UserDecimalSeparator();
+
+    if ((from || to) && !find)
+        return Fail(std::string(from ? "--from" : "--to") + " goes with --find");
+    if (find) {
+        if (batch || longCount || distance)
+            return Fail(std::string("--find searches by itself: leave out ") +
+                        (batch       ? "--batch"
+                         : longCount ? "--long-count"
+                                     : "--distance"));
+        if (!operands.empty())
+            return Fail("unexpected argument " + Quoted(operands.front()) +
+                        ": a pattern of several words is one argument, in quotes");
+        if (options.Correlations.size() > 1)
+            return Fail("--find searches under one correlation");
+        std::string error;
+        const auto search = ReadSearch(*find, from, to, options, error);
+        if (!search)
+            return Fail(error);
+        TOutput out(STDOUT_FILENO);
+        if (WriteSearch(out, *search, options) == 0 && !out.Failed()) {
+            const int status = Finish(out);
+            PrintError(NothingFoundMessage(*search, *find, options));
+            return status == 0 ? 1 : status;
+        }
+        return Finish(out);
+    }
 
     if (batch) {
         if (!operands.empty())
