@@ -7,7 +7,7 @@
 # BUILD_DIR is a release build; the tool of each OTHER_BUILD_DIR (a portable-kernel build,
 # an older commit) is measured in the same turns, against the same floor. Then the mixed
 # input once more with each of the options that change the answer: json, csv, the Calendar
-# Round, two correlations side by side.
+# Round, two correlations side by side, the Lords of the Night, the Julian and reform calendars.
 set -eu
 build=$1
 n=${2:-5000000}
@@ -48,7 +48,8 @@ timed() {
 faster() { [ -z "$1" ] || [ "$(echo "$2 < $1" | bc -l)" = 1 ]; }
 
 echo "$n random dates per spelling; best of 7 turns; tool / floor through a pipe"
-options=("" "--format json" "--format csv" "--calendar-round" "--correlation program --correlation gmt")
+options=("" "--format json" "--format csv" "--calendar-round" "--correlation program --correlation gmt"
+    "--lord-of-the-night" "--calendar julian" "--calendar reform" "--calendar julian --format csv")
 for spelling in "${spellings[@]}"; do
     read -r name ad bc <<<"$spelling"
     write_dates "$name" "${ad:-}" "${bc:-}" >"$work/dates"

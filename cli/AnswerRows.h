@@ -25,7 +25,7 @@ namespace vuzovazu {
 struct TAnswerRow {
     TCycleResult Result;
     TLineDigits Digits;
-    std::int32_t Lord; // of the night, when asked for
+    std::int32_t Lord = 0; // of the night, when asked for; 1 to 9
 };
 
 // The options of an answer made ready for writing.

@@ -203,11 +203,21 @@ void AppendDistanceAnswer(std::string& out, std::int64_t from, std::int64_t to,
     const std::int64_t days = to - from;
     const std::string count =
         (days < 0 ? "-" : "") + GroupThousands(std::to_string(days < 0 ? -days : days));
-    if (o.Format == TFormat::Text) {
+    switch (o.Format) {
+    case TFormat::Text:
         AppendCaptioned(out, "Distance:", DistanceNumberText(days));
         AppendCaptioned(out, "Days:", count);
-    } else {
+        break;
+    case TFormat::Tsv:
         out += DistanceNumberText(days) + "\t" + count + "\n";
+        break;
+    case TFormat::Csv: // raw values: the days without grouping
+        out += "distance,days\n" + DistanceNumberText(days) + "," + std::to_string(days) + "\n";
+        break;
+    case TFormat::Json:
+        out += "{\"distance\": \"" + DistanceNumberText(days) +
+               "\", \"days\": " + std::to_string(days) + "}\n";
+        break;
     }
 }
 

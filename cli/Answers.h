@@ -57,8 +57,9 @@ struct TAnswerShape;
 void AppendFoundDayAnswer(std::string& out, std::int64_t dayNumber, const TAnswerOptions& options,
                           const TAnswerShape& shape);
 
-// Appends the distance from one day to another (day numbers), in the text or tsv format: the
-// distance number and the days; negative when the second day comes first.
+// Appends the distance from one day to another (day numbers): the distance number and the
+// days, negative when the second day comes first; in csv and json with the keys distance and
+// days.
 void AppendDistanceAnswer(std::string& out, std::int64_t from, std::int64_t to,
                           const TAnswerOptions& options);
 

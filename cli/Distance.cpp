@@ -3,16 +3,15 @@
 #include "cli/DateWords.h"
 #include "cli/MessageText.h"
 
-#include <utility>
-
 namespace vuzovazu {
 
 std::string DistanceNumberText(std::int64_t days) {
     std::uint64_t rest = days < 0 ? 0 - static_cast<std::uint64_t>(days) : std::uint64_t(days);
-    // 20 kins a uinal, 18 uinals a tun, 20 tuns a katun, 20 katuns a baktun; the baktuns as
-    // many as are left.
+    // Each place counts up to the units of the one above it (20 kins a uinal, 18 uinals a
+    // tun, ...); the baktuns as many as are left.
     std::uint64_t places[5]; // baktun to kin
-    for (const auto& [place, base] : {std::pair{4, 20u}, {3, 18u}, {2, 20u}, {1, 20u}}) {
+    for (std::size_t place = 4; place > 0; --place) {
+        const auto base = static_cast<std::uint64_t>(PlaceValues[place - 1] / PlaceValues[place]);
         places[place] = rest % base;
         rest /= base;
     }

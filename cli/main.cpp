@@ -54,7 +54,7 @@ constexpr std::string_view Help =
     "  --distance FROM TO\n"
     "             the distance from one day to another, each a Long Count (sums\n"
     "             allowed) or a date YYYY-MM-DD, as a distance number and in days;\n"
-    "             negative when TO comes first; text or tsv\n"
+    "             negative when TO comes first; keys distance and days in csv and json\n"
     "  --find PATTERN [--from DAY] [--to DAY]\n"
     "             every day from DAY to DAY (by default the Great Cycle of the\n"
     "             correlation) that has the pattern, in order, one line each: its Great\n"
@@ -293,8 +293,6 @@ int main(int argc, char** argv) {
     if (distance) {
         if (longCount)
             return Fail("--distance reads Long Counts itself: leave out --long-count");
-        if (options.Format == TFormat::Csv || options.Format == TFormat::Json)
-            return Fail("--distance answers in text or tsv");
         if (operands.size() != 2)
             return Fail(operands.size() < 2 ? "--distance needs two Long Counts or dates"
                                             : "unexpected argument " + Quoted(operands[2]));
