@@ -108,4 +108,57 @@ TEST(LongCount, is_the_exact_inverse_of_the_calculation_over_the_whole_cycle) {
     }
 }
 
+// A date read in each calendar: the leap days each has, and the ten days the reform has not,
+// whichever way the date is written.
+TEST(DateLine, is_read_in_the_calendar_chosen) {
+    struct Case {
+        const char* line;
+        TCalendar calendar;
+        const char* error; // empty when the line is a date
+    };
+    const Case cases[] = {
+        {"1900-02-29", caGregorian, "'1900-02-29' is not a day of the calendar"},
+        {"1900-02-29", caJulian, ""},
+        {"1900-02-29", caReform, "'1900-02-29' is not a day of the calendar"},
+        {"1500-02-29", caReform, ""},
+        {"-0100-02-29", caJulian, ""},
+        {"1582-10-04", caReform, ""},
+        {"1582-10-15", caReform, ""},
+        {"1582-10-05", caReform,
+         "'1582-10-05' is not a day of the reform calendar: 15 October 1582 (Gregorian) followed "
+         "4 October 1582 (Julian)"},
+        {"1582-10-14", caJulian, ""},
+        {"10 14 1582 AD", caReform,
+         "'10 14 1582 A.D.' is not a day of the reform calendar: 15 October 1582 (Gregorian) "
+         "followed 4 October 1582 (Julian)"},
+        {"9 35 1582", caReform,
+         "'9 35 1582 A.D.' is not a day of the reform calendar: 15 October 1582 (Gregorian) "
+         "followed 4 October 1582 (Julian)"},
+        {"10 10 1582 B.C.", caReform, ""},
+    };
+    for (const Case& c : cases) {
+        TCycleInput date;
+        std::string error;
+        EXPECT_EQ(ReadDateLine(c.line, date, error, c.calendar), *c.error == 0) << c.line;
+        EXPECT_EQ(error, c.error) << c.line;
+        if (*c.error == 0) {
+            EXPECT_EQ(date.Calendar, c.calendar) << c.line;
+        }
+    }
+}
+
+// Every date written in a calendar reads back as its day: across the reform, and around the
+// leap days of the centuries where the calendars part.
+TEST(IsoDateText, reads_back_in_every_calendar) {
+    for (const TCalendar calendar : {caGregorian, caJulian, caReform})
+        for (const std::int64_t around : {2'299'161, 2'415'079, 1'757'641, 584'283})
+            for (std::int64_t day = around - 800; day <= around + 800; ++day) {
+                TCycleInput date;
+                std::string error;
+                ASSERT_TRUE(ParseIsoDate(IsoDateText(day, calendar), date, error, calendar))
+                    << IsoDateText(day, calendar) << ": " << error;
+                ASSERT_EQ(CalculateCycle(date).DayNumber, day) << IsoDateText(day, calendar);
+            }
+}
+
 } // namespace

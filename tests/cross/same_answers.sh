@@ -28,6 +28,9 @@ modes=(
     "csv_round|days|--batch --format csv --calendar-round --correlation martin-skidmore"
     "long_count|long_counts hostile|--batch --long-count"
     "long_count_json|long_counts|--batch --long-count --format json"
+    "julian|days hostile|--batch --format csv --calendar julian --lord-of-the-night"
+    "reform|days|--batch --format json --calendar reform --correlation gmt"
+    "long_count_reform|long_counts|--batch --long-count --calendar reform --calendar-round"
 )
 
 # run OUT INPUT HOW COMMAND...: the answers to INPUT in OUT.out, OUT.err and OUT.status. HOW
@@ -62,7 +65,7 @@ same() { # WHAT EXPECTED ACTUAL
 }
 
 # Single dates as arguments, the captioned texts: every 9,973rd day, in each spelling, and
-# the same day as a Long Count.
+# the same day as a Long Count; then searches.
 single() { # TOOL...
     local line
     awk 'NR % 9973 == 1' "$inputs/days" | while IFS= read -r line; do
@@ -71,6 +74,10 @@ single() { # TOOL...
     done
     awk 'NR % 9973 == 1' "$inputs/long_counts" | while IFS= read -r line; do
         "$@" --long-count "$line" 2>&1 || echo "status $?"
+    done
+    # Searches over the whole cycle, whose periods and steps are 64-bit arithmetic.
+    for pattern in "4 Ahau 8 Cumku" "9.*.*.5.18 G1" "*.*.5.*.*" "Imix 0 Pop" "4 Imix 8 Cumku"; do
+        "$@" --correlation gmt --find "$pattern" 2>&1 || echo "status $?"
     done
 }
 
