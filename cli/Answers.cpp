@@ -177,27 +177,6 @@ void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswer
         out += '\n';
 }
 
-void AppendFoundDayAnswer(std::string& out, std::int64_t dayNumber, const TAnswerOptions& o,
-                          const TAnswerShape& shape) {
-    const TCycleInput date = DateOfDay(dayNumber, o.Calendar);
-    if (o.Format == TFormat::Csv || o.Format == TFormat::Json)
-        return AppendAnswer(out, date, shape);
-    const TCorrelation& correlation = o.Correlations.front().Correlation;
-    const TCycleResult r = CalculateCycle(date, correlation);
-    char room[MaxResultTextLength + 2 * 64 + ResultWriteSlack];
-    char* p = WriteResultText(room, r, LineDigitsOf(r, "."), ".", rfGreatCycle);
-    *p++ = '\t';
-    p = WriteTzolkinNameText(p, r);
-    *p++ = ' ';
-    p = WriteHaabText(p, r.DayNumber);
-    out.append(room, p).append("\t").append(DateText(date));
-    if (o.LordOfTheNight)
-        out.append("\t").append(LordOfTheNightText(LordOfTheNight(dayNumber, correlation)));
-    if (o.CalendarGiven)
-        out.append("\t").append(CalendarName(date.Calendar));
-    out += '\n';
-}
-
 void AppendDistanceAnswer(std::string& out, std::int64_t from, std::int64_t to,
                           const TAnswerOptions& o) {
     const std::int64_t days = to - from;

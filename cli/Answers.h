@@ -49,14 +49,6 @@ void AppendDateAnswer(std::string& out, const TCycleInput& date, const TAnswerOp
 // date of that day, then what AppendDateAnswer gives for it.
 void AppendLongCountAnswer(std::string& out, std::int32_t elapsed, const TAnswerOptions& options);
 
-// Appends the answer to a day a search found, under the first correlation: in text and tsv
-// one line of its Great Cycle text, Calendar Round and date (then its Lord of the Night and its
-// calendar, when asked for); in csv and json the row of its date, made by the shape, whose
-// Calendar Round should be on.
-struct TAnswerShape;
-void AppendFoundDayAnswer(std::string& out, std::int64_t dayNumber, const TAnswerOptions& options,
-                          const TAnswerShape& shape);
-
 // Appends the distance from one day to another (day numbers): the distance number and the
 // days, negative when the second day comes first; in csv and json with the keys distance and
 // days.

@@ -5,7 +5,10 @@
 #include "cli/Distance.h"
 #include "cli/MessageText.h"
 #include "cli/PatternWords.h"
+#include "cycle/Calendars.h"
 #include "cycle/LongCount.h"
+#include "cycle/LordsOfTheNight.h"
+#include "cycle/TextWriter.h"
 
 namespace vuzovazu {
 
@@ -13,6 +16,30 @@ namespace {
 
 const TCorrelation& SearchCorrelation(const TAnswerOptions& o) {
     return o.Correlations.front().Correlation;
+}
+
+// A found day under the first correlation: in text and tsv one line of its Great Cycle text,
+// Calendar Round and date, then its Lord of the Night and its calendar when asked for; in csv
+// and json the row of its date, by the shape, whose Calendar Round is on.
+void AppendFoundDay(std::string& out, std::int64_t dayNumber, const TAnswerOptions& o,
+                    const TAnswerShape& shape) {
+    const TCycleInput date = DateOfDay(dayNumber, o.Calendar);
+    if (o.Format == TFormat::Csv || o.Format == TFormat::Json)
+        return AppendAnswer(out, date, shape);
+    const TCorrelation& correlation = SearchCorrelation(o);
+    const TCycleResult r = CalculateCycle(date, correlation);
+    char room[MaxResultTextLength + 2 * 64 + ResultWriteSlack];
+    char* p = WriteResultText(room, r, LineDigitsOf(r, "."), ".", rfGreatCycle);
+    *p++ = '\t';
+    p = WriteTzolkinNameText(p, r);
+    *p++ = ' ';
+    p = WriteHaabText(p, r.DayNumber);
+    out.append(room, p).append("\t").append(DateText(date));
+    if (o.LordOfTheNight)
+        out.append("\t").append(LordOfTheNightText(LordOfTheNight(dayNumber, correlation)));
+    if (o.CalendarGiven)
+        out.append("\t").append(CalendarName(date.Calendar));
+    out += '\n';
 }
 
 std::string DayText(std::int64_t dayNumber, const TAnswerOptions& o) {
@@ -59,7 +86,7 @@ std::int64_t WriteSearch(TOutput& out, const TSearch& search, const TAnswerOptio
     std::string text = CsvHeader(answers);
     const std::int64_t found = FindDays(search.Pattern, search.From, search.To,
                                         SearchCorrelation(options), [&](std::int64_t day) {
-                                            AppendFoundDayAnswer(text, day, options, shape);
+                                            AppendFoundDay(text, day, options, shape);
                                             // Written as it grows, so that a long search reaches a
                                             // pipe at once.
                                             if (text.size() >= 4096) {
