@@ -121,8 +121,7 @@ std::optional<TEra> ParseEra(std::string_view text) noexcept {
 }
 
 bool RefusedByReform(const TCycleInput& date, std::string_view typed, std::string& error) {
-    TCycleInput written = date;
-    if (SetCalendar(written, date.Calendar))
+    if (!LeftOutByReform(date))
         return false;
     error = Quoted(typed) +
             " is not a day of the reform calendar: 15 October 1582 (Gregorian) followed"

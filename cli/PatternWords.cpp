@@ -195,7 +195,8 @@ std::optional<TDayPattern> ParseDayPattern(std::string_view text, std::string& e
                 (number && !SetPart(pattern.TzolkinNumber, *number, "a Tzolkin day", error)))
                 return std::nullopt;
         } else if (month != TDayPattern::Any) {
-            const std::int32_t last = month == 18 ? 4 : 19;
+            // Uayeb, the last month, has five days.
+            const std::int32_t last = std::size_t(month) + 1 == HaabMonthName.size() ? 4 : 19;
             if (number && (*number < 0 || *number > last)) {
                 error = shown + ": a day of " + std::string(HaabMonthName[std::size_t(month)]) +
                         " is from 0 to " + std::to_string(last);
@@ -230,7 +231,7 @@ std::string NeverOccursReason(const TDayPattern& p) {
     std::vector<std::string_view> names;
     for (std::size_t i = 0; i < falls.size(); ++i)
         if (falls[i])
-            names.push_back(DayName[i].substr(0, DayName[i].find(' ')));
+            names.push_back(DayNameWord(static_cast<std::int32_t>(i)));
     std::string list;
     for (std::size_t k = 0; k < names.size(); ++k)
         list.append(k == 0 ? "" : k + 1 == names.size() ? " or " : ", ").append(names[k]);

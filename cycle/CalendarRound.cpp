@@ -14,9 +14,13 @@ std::string HaabText(const THaabDate& date) {
            std::string(HaabMonthName[std::size_t(date.MonthIndex)]);
 }
 
+std::string_view DayNameWord(std::int32_t nameIndex) noexcept {
+    const std::string_view entry = DayName[std::size_t(nameIndex)];
+    return entry.substr(0, entry.find(' '));
+}
+
 std::string TzolkinNameText(const TTzolkinDay& day) {
-    const std::string_view entry = DayName[std::size_t(day.NameIndex)];
-    return std::to_string(day.Number) + " " + std::string(entry.substr(0, entry.find(' ')));
+    return std::to_string(day.Number) + " " + std::string(DayNameWord(day.NameIndex));
 }
 
 std::string CalendarRoundText(std::int64_t dayNumber) {

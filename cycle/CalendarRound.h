@@ -31,6 +31,8 @@ THaabDate HaabDateOf(std::int64_t dayNumber) noexcept;
 
 // "3 Kankin"
 std::string HaabText(const THaabDate& date);
+// A day name alone, without its meaning: "Ahau".
+std::string_view DayNameWord(std::int32_t nameIndex) noexcept;
 // The Tzolkin day by its name alone, "4 Ahau", as the Calendar Round writes it.
 std::string TzolkinNameText(const TTzolkinDay& day);
 // "4 Ahau 3 Kankin"

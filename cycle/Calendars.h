@@ -49,12 +49,17 @@ std::string_view CalendarName(TCalendar dayCalendar) noexcept;
 // "gregorian" or "julian", for the data answers.
 std::string_view CalendarKey(TCalendar dayCalendar) noexcept;
 
+// Whether the date is a reform date that is one of the ten left out.
+inline bool LeftOutByReform(const TCycleInput& date) noexcept {
+    return date.Calendar == caReform &&
+           InReformGap(date.Era == erBC ? 1 - std::int64_t{date.Year} : date.Year, date.Month,
+                       date.Day);
+}
+
 // Puts the date in the calendar; false for a reform date that is one of the ten left out.
 inline bool SetCalendar(TCycleInput& date, TCalendar calendar) noexcept {
     date.Calendar = calendar;
-    return calendar != caReform ||
-           !InReformGap(date.Era == erBC ? 1 - std::int64_t{date.Year} : date.Year, date.Month,
-                        date.Day);
+    return !LeftOutByReform(date);
 }
 
 } // namespace vuzovazu

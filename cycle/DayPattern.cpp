@@ -16,20 +16,11 @@ bool Open(std::int32_t part) {
     return part == TDayPattern::Any;
 }
 
-// The Long Count's day in the Great Cycle only, where its places exist.
-bool LongCountMatches(const TDayPattern& p, std::int64_t sinceStart) {
-    if (sinceStart < 0 || sinceStart > CycleLength)
-        return false;
-    for (std::size_t place = 0; place < p.Places.size(); ++place) {
-        if (Open(p.Places[place]))
-            continue;
-        const std::int64_t units = sinceStart / PlaceValues[place];
-        const std::int64_t value =
-            place == 0 ? units : units % (PlaceValues[place - 1] / PlaceValues[place]);
-        if (value != p.Places[place])
-            return false;
-    }
-    return true;
+// What the repeating parts leave to a Long Count: a day of the Great Cycle, where its places
+// exist, in the baktun given.
+bool InCycleAndBaktun(const TDayPattern& p, std::int64_t sinceStart) {
+    return sinceStart >= 0 && sinceStart <= CycleLength &&
+           (Open(p.Places[0]) || sinceStart / PlaceValues[0] == p.Places[0]);
 }
 
 // The part that repeats: every part but the baktun.
@@ -63,7 +54,7 @@ bool RepeatingPartsMatch(const TDayPattern& p, std::int64_t dayNumber,
 bool DayMatches(const TDayPattern& pattern, std::int64_t dayNumber,
                 const TCorrelation& correlation) noexcept {
     return RepeatingPartsMatch(pattern, dayNumber, correlation) &&
-           (!pattern.HasLongCount() || LongCountMatches(pattern, dayNumber - correlation.StartDay));
+           (!pattern.HasLongCount() || InCycleAndBaktun(pattern, dayNumber - correlation.StartDay));
 }
 
 std::int64_t PatternPeriod(const TDayPattern& p) noexcept {
