@@ -8,6 +8,7 @@
 # an older commit) is measured in the same turns, against the same floor. Then the mixed
 # input once more with each of the options that change the answer: json, csv, the Calendar
 # Round, two correlations side by side, the Lords of the Night, the Julian and reform calendars.
+# For the mixed input the processor time is given as well as the time on the clock.
 set -eu
 build=$1
 n=${2:-5000000}
@@ -46,6 +47,13 @@ timed() {
     echo "$end - $start" | bc -l
 }
 faster() { [ -z "$1" ] || [ "$(echo "$2 < $1" | bc -l)" = 1 ]; }
+# The processor time of the same run, user and system, in seconds: the tool writes on a thread
+# of its own, so its time on the clock can be less than the work it does.
+cpu() {
+    local input=$1 TIMEFORMAT='%U %S'
+    shift
+    { time "$@" <"$input" 2>/dev/null > >(cat >/dev/null); } 2>&1 | awk '{ print $1 + $2 }'
+}
 
 echo "$n random dates per spelling; best of 7 turns; tool / floor through a pipe"
 options=("" "--format json" "--format csv" "--calendar-round" "--correlation program --correlation gmt"
@@ -74,6 +82,24 @@ for spelling in "${spellings[@]}"; do
             printf " | tool%s %5.2f M/s = %.2f x floor", k ? k : "", n / t / 1e6, t / f }')
     done
     echo "$line"
+    if [ "$name" = mixed ]; then
+        declare -A cpus
+        line=""
+        for i in "${!tools[@]}" floor; do
+            best=""
+            for run in 1 2 3 4 5; do
+                if [ "$i" = floor ]; then t=$(cpu "$work/dates" "$floor" "$length")
+                else t=$(LC_ALL=C cpu "$work/dates" "${tools[$i]}" --batch); fi
+                if faster "$best" "$t"; then best=$t; fi
+            done
+            cpus[$i]=$best
+        done
+        for i in "${!tools[@]}"; do
+            line+=$(awk -v t="${cpus[$i]}" -v f="${cpus[floor]}" -v k="$i" 'BEGIN {
+                printf " | tool%s %.3f s = %.2f x floor", k ? k : "", t, (f > 0 ? t / f : 0) }')
+        done
+        printf '%-6s processor time (user + system), floor %.3f s%s\n' "" "${cpus[floor]}" "$line"
+    fi
 done
 
 # The mixed input with each option, against the floor for its own average answer.

@@ -3,6 +3,8 @@
 // Buffered writing to a file descriptor that reports its first failure and never retries
 // after one. A non-blocking descriptor (EAGAIN) waits for the reader instead of failing.
 
+#include "cli/BackgroundWriter.h"
+
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -11,7 +13,13 @@ namespace vuzovazu {
 
 class TOutput {
 public:
-    explicit TOutput(int fd, std::size_t capacity = std::size_t{1} << 16);
+    // In the background (TBackgroundWriter), a full buffer is written while the next one is
+    // filled; a Flush still returns only once everything is written. Where no thread can be
+    // started, the output is written in line.
+    enum TWriting { wrInLine, wrInBackground };
+
+    explicit TOutput(int fd, std::size_t capacity = std::size_t{1} << 16,
+                     TWriting writing = wrInLine);
 
     // Room for n more bytes at the returned pointer; pass the end of what was written to
     // Commit. Writes out what is pending first when it would not fit.
@@ -25,18 +33,31 @@ public:
     // Writes everything pending. False once any write has failed; nothing is written after.
     bool Flush();
 
+    // The same without waiting for the writing to end, in the background; false once a write
+    // is known to have failed.
+    bool StartFlush() {
+        WritePending();
+        return !Failed();
+    }
+
+    // Known when the buffer last handed to the background was taken back: at the latest, after
+    // a Flush.
     bool Failed() const { return error_ != 0; }
     int Error() const { return error_; } // the errno of the first failure
 
 private:
     char* MakeRoom(std::size_t n);
-    bool WriteAll(const char* data, std::size_t size);
+    void WritePending();
 
     int fd_;
     std::unique_ptr<char[]> buffer_; // not cleared first: every byte is written before use
     std::size_t capacity_;
     std::size_t used_ = 0;
     int error_ = 0;
+    // In the background, the buffer being written (or last written), and its writer.
+    std::unique_ptr<char[]> spare_;
+    std::size_t spareCapacity_ = 0;
+    std::unique_ptr<TBackgroundWriter> background_;
 };
 
 } // namespace vuzovazu

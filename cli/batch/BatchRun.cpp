@@ -18,6 +18,9 @@ namespace vuzovazu {
 namespace {
 
 constexpr std::size_t ReadSize = std::size_t{1} << 18;
+// Each of the output's two buffers: written in the background while the other fills, so that
+// the few hand-overs cost nothing next to the lines between them.
+constexpr std::size_t OutputSize = std::size_t{1} << 18;
 
 // Waits for a non-blocking descriptor instead of taking EAGAIN for an error.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
@@ -34,6 +37,13 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
     }
 }
 
+// Whether a read returns at once: with input waiting, at its end, or on an error. A regular
+// file always does.
+bool ReadsAtOnce(int fd) {
+    pollfd ready{fd, POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+}
+
 // A carriage return inside a line most likely ends lines written for old Macs: the whole file
 // reads as one line, and the message says why.
 constexpr std::string_view CarriageReturnHint =
@@ -45,14 +55,19 @@ constexpr std::string_view CarriageReturnHint =
 class TBatchRun {
 public:
     TBatchRun(int outFd, std::FILE* err, const TBatchOptions& options, std::string_view program)
-        : out_(outFd), err_(err), answers_(options.Answers, options.LongCounts), program_(program),
+        : out_(outFd, OutputSize, TOutput::wrInBackground), err_(err),
+          answers_(options.Answers, options.LongCounts), program_(program),
           chunk_(std::make_unique<char[]>(ReadSize + LineReadAhead)) {}
 
-    int Run(const TReadFunction& read) {
+    int Run(const TReadFunction& read, const TReadyFunction& ready) {
         out_.Append(CsvHeader(answers_.Options));
         for (;;) {
-            AnswerBlock(); // the chunk is about to be read over, and a co-process waits
-            if (!out_.Flush())
+            AnswerBlock(); // the chunk is about to be read over
+            // A co-process waits for the answers to what it sent before it sends more: before a
+            // read that could wait, everything is written. Input that is there already lets the
+            // writing go on behind the reading.
+            const bool written = ready && ready() ? out_.StartFlush() : out_.Flush();
+            if (!written)
                 break;
             const ssize_t n = read(chunk_.get(), ReadSize);
             if (n < 0) {
@@ -67,12 +82,11 @@ public:
             if (n == 0) {
                 splitter_.Finish(answer);
                 AnswerBlock();
-                out_.Flush();
                 break;
             }
             splitter_.Feed(std::string_view(chunk_.get(), static_cast<std::size_t>(n)), answer);
         }
-        if (out_.Failed()) {
+        if (!out_.Flush()) {
             std::fprintf(err_, "%.*s: cannot write standard output: %s\n", int(program_.size()),
                          program_.data(), std::strerror(out_.Error()));
             return 1;
@@ -88,13 +102,19 @@ private:
         return !before(line.data(), chunk_.get()) && before(line.data(), chunk_.get() + ReadSize);
     }
 
-    void Answer(std::string_view line, bool tooLong) {
+    // Put inline in the splitter's loop, each line's call would cost a good part of what
+    // adding the line to the block costs; the rest is called.
+    [[gnu::always_inline]] void Answer(std::string_view line, bool tooLong) {
         if (!answers_.LongCounts && !tooLong && InChunk(line)) {
             block_.Add(line);
             if (block_.Full())
                 AnswerBlock();
             return;
         }
+        AnswerAlone(line, tooLong);
+    }
+
+    [[gnu::noinline]] void AnswerAlone(std::string_view line, bool tooLong) {
         AnswerBlock(); // the lines before this one come first
         ++lineNumber_;
         text_.clear();
@@ -113,7 +133,7 @@ private:
 
     // Date lines in the chunk wait in the block until it is full or something else must be
     // answered or read: until then they stay where they are.
-    void AnswerBlock() {
+    [[gnu::noinline]] void AnswerBlock() {
         if (block_.Empty())
             return;
         const std::size_t before = lineNumber_;
@@ -156,12 +176,12 @@ private:
 int RunBatch(int inFd, int outFd, std::FILE* err, const TBatchOptions& options,
              std::string_view programName) {
     return RunBatch([inFd](char* buffer, std::size_t size) { return ReadSome(inFd, buffer, size); },
-                    outFd, err, options, programName);
+                    outFd, err, options, programName, [inFd] { return ReadsAtOnce(inFd); });
 }
 
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TBatchOptions& options,
-             std::string_view programName) {
-    return TBatchRun(outFd, err, options, programName).Run(read);
+             std::string_view programName, const TReadyFunction& ready) {
+    return TBatchRun(outFd, err, options, programName).Run(read, ready);
 }
 
 } // namespace vuzovazu

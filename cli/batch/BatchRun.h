@@ -17,16 +17,20 @@ struct TBatchOptions {
 
 // Answers every line read from inFd on outFd: one line (in csv and json one for each
 // correlation), after the csv header. Reasons for unreadable lines go to err as
-// "PROGRAM: line N: ...". Output waiting in the buffer is written before each read that could
-// block, so a co-process gets each answer at once. The first failure to write ends the run
-// without reading further. Returns the exit status: 0, or 1 when a line could not be read or
-// the output could not be written.
+// "PROGRAM: line N: ...". The output is written on a thread of its own, while the next lines
+// are answered; all of it is written before each read that could block, so a co-process gets
+// each answer at once. The first failure to write ends the run: nothing more is read once it
+// is known, which it is before any read that could block and otherwise within one buffer.
+// Returns the exit status: 0, or 1 when a line could not be read or the output could not be
+// written.
 int RunBatch(int inFd, int outFd, std::FILE* err, const TBatchOptions& options,
              std::string_view programName);
 
-// The same, reading through read, which behaves as read(2) does.
+// The same, reading through read, which behaves as read(2) does. ready tells whether a read
+// would return at once; without it every read is taken for one that could block.
 using TReadFunction = std::function<ssize_t(char* buffer, std::size_t size)>;
+using TReadyFunction = std::function<bool()>;
 int RunBatch(const TReadFunction& read, int outFd, std::FILE* err, const TBatchOptions& options,
-             std::string_view programName);
+             std::string_view programName, const TReadyFunction& ready = {});
 
 } // namespace vuzovazu

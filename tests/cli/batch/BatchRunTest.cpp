@@ -29,8 +29,10 @@ TBatchOptions Default() {
     return options;
 }
 
+// inputWaiting: every read is said to return at once, as from a file, so that the output is
+// written behind the reading instead of before each read.
 Outcome RunOver(std::string_view input, std::size_t readSize,
-                const TBatchOptions& options = Default()) {
+                const TBatchOptions& options = Default(), bool inputWaiting = false) {
     const int outFd = ::memfd_create("answers", 0);
     char* messages = nullptr;
     std::size_t messagesSize = 0;
@@ -42,7 +44,8 @@ Outcome RunOver(std::string_view input, std::size_t readSize,
         return static_cast<ssize_t>(n);
     };
     Outcome run;
-    run.status = RunBatch(read, outFd, err, options, "t");
+    run.status = RunBatch(read, outFd, err, options, "t",
+                          inputWaiting ? TReadyFunction([] { return true; }) : TReadyFunction());
     std::fclose(err);
     run.err.assign(messages, messagesSize);
     std::free(messages);
@@ -122,10 +125,13 @@ TEST(BatchRun, answers_every_line_in_order_whatever_the_size_of_the_reads) {
                 expectedErr += "t: line " + std::to_string(i + 1) + ": " + error + "\n";
         }
         for (const std::size_t readSize : {std::size_t{100}, std::size_t{1} << 16, input.size()}) {
-            const Outcome run = RunOver(input, readSize, options);
-            EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(run.out == expectedOut) << "reads of " << readSize;
-            EXPECT_EQ(run.err, expectedErr) << "reads of " << readSize;
+            for (const bool inputWaiting : {false, true}) {
+                const Outcome run = RunOver(input, readSize, options, inputWaiting);
+                EXPECT_EQ(run.status, 1);
+                EXPECT_TRUE(run.out == expectedOut)
+                    << "reads of " << readSize << (inputWaiting ? ", input waiting" : "");
+                EXPECT_EQ(run.err, expectedErr) << "reads of " << readSize;
+            }
         }
     }
 }
