@@ -115,7 +115,9 @@ bool ParseLongCountPattern(std::string_view word, TDayPattern& pattern, std::str
         const std::string_view digits = word.substr(start, dot - start);
         if (place < places.size())
             places[place] = digits == "*" ? TDayPattern::Any : 0;
-        filled += (place > 0 ? "." : "") + std::string(digits == "*" ? "0" : digits);
+        if (place > 0)
+            filled += '.';
+        filled += digits == "*" ? std::string_view("0") : digits;
         start = dot + 1;
     }
     const auto count = ParseLongCount(filled, error);
