@@ -7,29 +7,36 @@
 namespace vuzovazu {
 
 TOutput::TOutput(int fd, std::size_t capacity, TWriting writing)
-    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {
-    if (writing != wrInBackground)
-        return;
-    try {
-        background_ = std::make_unique<TBackgroundWriter>(fd);
-        spare_ = std::make_unique_for_overwrite<char[]>(capacity);
-        spareCapacity_ = capacity;
-    } catch (const std::system_error&) {
-        // written in line, as it would be with one processor
-    }
-}
+    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity),
+      writing_(writing) {}
 
-// The pending bytes written, or in the background handed over with the buffer swapped for
-// the spare one, once the spare one's writing is over.
-void TOutput::WritePending() {
+// What is pending, written on this thread once nothing is being written in the background.
+void TOutput::WriteHere() {
+    if (background_)
+        error_ = background_->Wait();
     const std::size_t size = used_;
     used_ = 0; // after a failure the buffer only collects what will never be written
-    if (!background_) {
-        if (!Failed())
-            error_ = WriteAllTo(fd_, buffer_.get(), size);
-        return;
+    if (!Failed() && size > 0)
+        error_ = WriteAllTo(fd_, buffer_.get(), size);
+}
+
+// The pending bytes handed to the background writer with their buffer, which is swapped for
+// the spare one once the spare one's writing is over.
+void TOutput::HandOver() {
+    if (!background_ && writing_ == wrInBackground) {
+        try {
+            spare_ = std::make_unique_for_overwrite<char[]>(capacity_);
+            spareCapacity_ = capacity_;
+            background_ = std::make_unique<TBackgroundWriter>(fd_);
+        } catch (const std::system_error&) {
+            writing_ = wrInLine; // as it would be written with one processor
+        }
     }
+    if (!background_)
+        return WriteHere();
     error_ = background_->Wait();
+    const std::size_t size = used_;
+    used_ = 0;
     if (Failed() || size == 0)
         return;
     std::swap(buffer_, spare_);
@@ -38,7 +45,7 @@ void TOutput::WritePending() {
 }
 
 char* TOutput::MakeRoom(std::size_t n) {
-    WritePending();
+    HandOver();
     if (capacity_ < n) { // nothing is pending now: no copy needed
         buffer_ = std::make_unique_for_overwrite<char[]>(n);
         capacity_ = n;
@@ -53,9 +60,7 @@ void TOutput::Append(std::string_view text) {
 }
 
 bool TOutput::Flush() {
-    WritePending();
-    if (background_)
-        error_ = background_->Wait();
+    WriteHere();
     return !Failed();
 }
 

@@ -13,9 +13,9 @@ namespace vuzovazu {
 
 class TOutput {
 public:
-    // In the background (TBackgroundWriter), a full buffer is written while the next one is
-    // filled; a Flush still returns only once everything is written. Where no thread can be
-    // started, the output is written in line.
+    // In the background (TBackgroundWriter), a full buffer, or one whose flush was started, is
+    // written while the next one is filled. The thread is started when a buffer is first
+    // handed over; where none can be, the output is written in line.
     enum TWriting { wrInLine, wrInBackground };
 
     explicit TOutput(int fd, std::size_t capacity = std::size_t{1} << 16,
@@ -30,13 +30,15 @@ public:
 
     void Append(std::string_view text);
 
-    // Writes everything pending. False once any write has failed; nothing is written after.
+    // Writes everything pending and returns once it is written, on this thread: a caller that
+    // waits for it would gain nothing from another. False once any write has failed; nothing
+    // is written after.
     bool Flush();
 
     // The same without waiting for the writing to end, in the background; false once a write
     // is known to have failed.
     bool StartFlush() {
-        WritePending();
+        HandOver();
         return !Failed();
     }
 
@@ -47,13 +49,15 @@ public:
 
 private:
     char* MakeRoom(std::size_t n);
-    void WritePending();
+    void HandOver();
+    void WriteHere();
 
     int fd_;
     std::unique_ptr<char[]> buffer_; // not cleared first: every byte is written before use
     std::size_t capacity_;
     std::size_t used_ = 0;
     int error_ = 0;
+    TWriting writing_;
     // In the background, the buffer being written (or last written), and its writer.
     std::unique_ptr<char[]> spare_;
     std::size_t spareCapacity_ = 0;
