@@ -55,18 +55,22 @@ void FontWarmUpTest::one_processor_starts_nothing() {
     QCOMPARE(Threads(), before);
 }
 
+// A joined thread can still be listed for a moment: the join returns once the thread has
+// let go of its memory, and the kernel drops it from the list a little later, which a loaded
+// machine can stretch. So the count is read again until it settles; a thread left running
+// would keep it up.
 void FontWarmUpTest::every_thread_is_joined() {
     const int before = Threads();
     {
         TFontWarmUp waited;
         waited.Wait();
-        QCOMPARE(Threads(), before);
+        QTRY_COMPARE(Threads(), before);
         waited.Wait(); // a second wait is harmless
     }
     {
         TFontWarmUp unwaited; // going out of scope waits for it, or the program would end here
     }
-    QCOMPARE(Threads(), before);
+    QTRY_COMPARE(Threads(), before);
 }
 
 QTEST_GUILESS_MAIN(FontWarmUpTest)
