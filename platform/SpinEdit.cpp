@@ -93,6 +93,16 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { UserStep(-1); });
 }
 
+// The base class's destructor takes the focus from the editor, and an editor that leaves
+// asks its validator, which reads this field, whether its text is acceptable: by then only
+// the QWidget of this field would be left. Taken away here, while the field is whole, the
+// editor asks nothing of a field half taken apart. It is the focus proxy, which Qt lets go
+// of by itself; whatever looks for the field's editor afterwards finds none.
+TSpinEdit::~TSpinEdit() {
+    delete edit_;
+    edit_ = nullptr;
+}
+
 void TSpinEdit::SetCaption(const QString& caption) {
     setAccessibleName(caption);
     edit_->setAccessibleName(caption);

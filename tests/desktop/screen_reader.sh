@@ -24,4 +24,5 @@ mkdir -p "$HOME"
 sed "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" "$(command -v orca)" \
     >"$work/orca"
 grep -q "buffering=1" "$work/orca" || fail "cannot make Orca's log line-buffered"
-exec dbus-run-session -- bash "$(dirname "$0")/screen_reader_session.sh" "$program" "$work"
+# Not exec'd: this shell stays to stop the X server when the session ends.
+dbus-run-session -- bash "$(dirname "$0")/screen_reader_session.sh" "$program" "$work"

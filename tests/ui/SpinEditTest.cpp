@@ -26,6 +26,7 @@ private slots:
     void focus_lost_to_another_window_or_a_menu_clamps_nothing();
     void wheel_steps_as_the_arrow_keys_do();
     void buttons_are_named_for_screen_readers();
+    void a_field_taken_away_with_the_focus_asks_nothing_of_itself();
 };
 
 // A month-like field: -1 ... 13, two characters.
@@ -241,6 +242,25 @@ void SpinEditTest::buttons_are_named_for_screen_readers() {
     field->SetCaption(QStringLiteral("Month"));
     QCOMPARE(field->UpButton()->accessibleName(), QStringLiteral("Month up"));
     QCOMPARE(field->DownButton()->accessibleName(), QStringLiteral("Month down"));
+}
+
+// A window closed while one of its fields has the focus takes the field apart with the
+// focus still in it: its editor must let go of the focus while the field is whole, for the
+// editor's leaving asks the field whether its text is acceptable. The sanitizer build tells a
+// field half taken apart from a whole one.
+void SpinEditTest::a_field_taken_away_with_the_focus_asks_nothing_of_itself() {
+    for (const char* text : {"12", "", "55"}) {
+        QWidget window;
+        auto* field = MonthLike(QString::fromLatin1(text)).release();
+        field->setParent(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QVERIFY(field->Editor()->hasFocus());
+        delete field;
+        QVERIFY(window.focusWidget() == nullptr || window.focusWidget() == &window);
+    }
 }
 
 QTEST_MAIN(SpinEditTest)
