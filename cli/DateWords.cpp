@@ -15,10 +15,6 @@ namespace vuzovazu {
 
 namespace {
 
-constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // Splits on blanks into at most N words; N one more than wanted tells "too many" from "enough".
 // A carriage return before the newline (files written on Windows) is no part of the line.
 template <std::size_t N>
@@ -26,18 +22,8 @@ std::size_t SplitWords(std::string_view line, std::array<std::string_view, N>& w
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     std::size_t count = 0;
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (count < N) {
-        while (p != end && IsBlank(*p))
-            ++p;
-        if (p == end)
-            break;
-        const char* const start = p;
-        while (p != end && !IsBlank(*p))
-            ++p;
-        words[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
-    }
+    for (std::string_view word; count < N && !(word = NextWord(line)).empty();)
+        words[count++] = word;
     return count;
 }
 
@@ -106,6 +92,19 @@ std::optional<std::int32_t> ParseDistanceNumber(std::string_view text, std::stri
 }
 
 } // namespace
+
+std::string_view NextWord(std::string_view& text) noexcept {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < text.size() && !isBlank(text[end]))
+        ++end;
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
 
 std::optional<TEra> ParseEra(std::string_view text) noexcept {
     // Setting bit 5 lowers an ASCII letter and leaves "." as it is.

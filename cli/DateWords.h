@@ -17,6 +17,10 @@
 
 namespace vuzovazu {
 
+// The next word of text, words being separated by blanks (spaces and tabs), and text moved on
+// past it; empty when only blanks are left.
+std::string_view NextWord(std::string_view& text) noexcept;
+
 // "A.D.", "AD", "B.C." or "BC", in any case.
 std::optional<TEra> ParseEra(std::string_view text) noexcept;
 

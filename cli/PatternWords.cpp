@@ -148,12 +148,8 @@ bool IsLord(std::string_view word) {
 
 std::optional<TDayPattern> ParseDayPattern(std::string_view text, std::string& error) {
     std::vector<std::string_view> words;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \t", i), text.size());
-        if (end > i)
-            words.push_back(text.substr(i, end - i));
-        i = end + 1;
-    }
+    for (std::string_view word; !(word = NextWord(text)).empty();)
+        words.push_back(word);
     if (words.empty()) {
         error = "--find needs a pattern, such as '4 Ahau 8 Cumku', '9.*.*.5.18' or 'G9'";
         return std::nullopt;
