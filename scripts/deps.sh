@@ -15,13 +15,13 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libfontc
 # What the tests, benchmarks, fuzzers and the Debian package need: test libraries, a private
 # X server with input and accessibility tools, a window manager, a screen reader (Orca, its
 # speech to speech-dispatcher's silent dummy output), clang's libFuzzer and clang-format, locales,
-# and Debian's packaging tools.
+# and Debian's packaging tools (dpkg-buildpackage refuses to build without build-essential).
 test=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev clang-format-14
     locales xvfb xauth xdotool imagemagick bc xclip x11-utils fontconfig
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca speech-dispatcher
-    debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts
+    build-essential debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db mandoc devscripts
 )
 
 # The tool built for i386 as Debian builds it (and with SSE2), arm64 and big-endian s390x,
@@ -53,5 +53,18 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A machine just started may have its package manager busy (an upgrade timer, another job):
+# wait for it rather than fail. apt waits for dpkg's lock by itself when given a timeout, but
+# `apt-get update` gives up at once on the lock of the package lists, so that is tried again.
+wait_lock=(-o DPkg::Lock::Timeout=900)
+for attempt in $(seq 90); do
+    if output=$("${as_root[@]}" apt-get "${wait_lock[@]}" update -qq 2>&1); then
+        [ -z "$output" ] || printf '%s\n' "$output"
+        break
+    fi
+    printf '%s\n' "$output" >&2
+    grep -q "Could not get lock" <<<"$output" && [ "$attempt" -lt 90 ] || exit 1
+    echo "deps.sh: the package lists are in use; trying again in 10 s" >&2
+    sleep 10
+done
+"${as_root[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -8,7 +8,7 @@ out=build/package
 rm -rf "$out"
 mkdir -p "$out/vuzovazu"
 # The source as it is, without build trees or version-control data.
-tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$out/vuzovazu"
+tar --exclude=./build --exclude=./.git --exclude=__pycache__ -cf - . | tar -xf - -C "$out/vuzovazu"
 # As Debian's build daemons build it: the tests run unless DEB_BUILD_OPTIONS says nocheck.
 (cd "$out/vuzovazu" && dpkg-buildpackage -b -us -uc >../build.log 2>&1) || {
     tail -n 40 "$out/build.log" >&2

@@ -1,5 +1,6 @@
 #include "cli/DateWords.h"
 #include "cli/batch/DateAnswer.h"
+#include "tests/WalkedDays.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LongCountLineOf, testing::ValuesIn(LongCountLine
 
 // The way back is exact: every day of the cycle, from its Long Count to its date and back.
 TEST(LongCount, is_the_exact_inverse_of_the_calculation_over_the_whole_cycle) {
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+    for (const std::int32_t elapsed : test::WalkedDays(0, CycleLength)) {
         const TCycleInput date = DateOfElapsed(elapsed);
         const TCycleResult forward = CalculateCycle(date);
         ASSERT_EQ(forward.Range, crInCycle) << elapsed;

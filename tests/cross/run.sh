@@ -7,6 +7,7 @@
 # Needs the packages of `scripts/deps.sh cross`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+[ -x "${1:-}" ] || { echo "run.sh: no native tool at '${1:-}'" >&2; exit 2; }
 reference=$(realpath "$1")
 shift
 presets=("$@")
@@ -16,7 +17,13 @@ for preset in "${presets[@]}"; do
     echo "== $preset: build and unit tests"
     cmake --preset "$preset" ${VUZOVAZU_CMAKE_ARGS:-} >/dev/null
     cmake --build --preset "$preset"
-    ctest --preset "$preset" -j "$(nproc)" | tail -n 3
+    # The whole output where a test failed; else its summary, with the tests that did not run
+    # (a sampling build skips one walk of every day).
+    ctest --preset "$preset" -j "$(nproc)" >"build/$preset/ctest.log" || {
+        cat "build/$preset/ctest.log"
+        exit 1
+    }
+    sed -n '/tests passed/,$p' "build/$preset/ctest.log"
 done
 
 work=build/cross-answers

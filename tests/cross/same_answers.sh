@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The tool built for another architecture answers byte for byte as the native one: every day
 # of the Great Cycle, every Long Count and 300,000 hostile lines, in every output mode, read
-# from a file and through a pipe that splits lines across reads; then single dates given as
-# arguments. Standard output, standard error and the exit status are compared.
+# from a file, and the hostile lines through a pipe that splits lines across reads too; then
+# single dates given as arguments. Standard output, standard error and the exit status are
+# compared.
 #   same_answers.sh WORK REFERENCE              writes the inputs and the native answers
 #   same_answers.sh WORK REFERENCE COMMAND...   and holds COMMAND's answers to them
 # REFERENCE is the native vuzovazu-cycle; COMMAND runs the other one (the emulator, then the
 # tool). Inputs and the native answers are kept in WORK and made only when missing, so that
 # several architectures share them: write them first, then compare several at once.
+# SAME_ANSWERS_INPUTS=NAME holds COMMAND to the answers to that input alone.
 set -euo pipefail
 work=$1
 reference=$2
@@ -36,6 +38,11 @@ modes=(
 # run OUT INPUT HOW COMMAND...: the answers to INPUT in OUT.out, OUT.err and OUT.status. HOW
 # is "file" (standard input is the file) or "split" (a pipe fed 509 bytes at a time, so that
 # lines are cut across reads and the last one waits for its end).
+# ways INPUT: how INPUT is given. Lines cut across reads are where the reader's kernels and its
+# carrying of a line from one read to the next could differ between architectures; the hostile
+# lines, of every length and byte, have every kind of cut, while the days and Long Counts, nine
+# lines in ten, are lines of a few shapes whose answers the file already compares.
+ways() { [ "$1" = hostile ] && echo file split || echo file; }
 run() {
     local out=$1 input=$2 how=$3 status
     shift 3
@@ -81,8 +88,7 @@ single() { # TOOL...
     done
 }
 
-# answer DIR COMMAND...: every mode's answers to its inputs in DIR; with "split" after DIR,
-# through the splitting pipe too.
+# The native answers to every mode's inputs, made once for all the tools held to them.
 mkdir -p "$work/reference"
 if [ ! -f "$work/reference/done" ]; then
     for mode in "${modes[@]}"; do
@@ -92,6 +98,7 @@ if [ ! -f "$work/reference/done" ]; then
             expected=$work/reference/$name.$file
             run "$expected" "$inputs/$file" file "$reference" "${args[@]}"
             # The native tool itself answers a split pipe as it answers the file.
+            [ "$(ways "$file")" = file ] && continue
             run "$expected.split" "$inputs/$file" split "$reference" "${args[@]}"
             same "native $name $file, split" "$expected" "$expected.split"
             rm "$expected.split".*
@@ -103,11 +110,13 @@ fi
 [ ${#other[@]} -gt 0 ] || exit "$failed"
 
 answers=$(mktemp -d "$work/answers.XXXXXX")
+only=${SAME_ANSWERS_INPUTS:-}
 for mode in "${modes[@]}"; do
     IFS='|' read -r name files args <<<"$mode"
     read -ra args <<<"$args"
     for file in $files; do
-        for how in file split; do
+        [ -z "$only" ] || [ "$file" = "$only" ] || continue
+        for how in $(ways "$file"); do
             run "$answers/$name.$file.$how" "$inputs/$file" "$how" "${other[@]}" "${args[@]}"
             same "$name $file, $how" "$work/reference/$name.$file" "$answers/$name.$file.$how"
         done

@@ -3,6 +3,7 @@
 
 #include "PlainCycle.h"
 #include "cycle/Cycle.h"
+#include "tests/WalkedDays.h"
 
 #include "cycle/LongCount.h"
 
@@ -42,16 +43,22 @@ void ExpectSame(const TCycleInput& in, const TCorrelation& correlation = Program
     ASSERT_EQ(fast.HarmonicParts, plain.HarmonicParts);
 }
 
+// Each correlation a test of its own, so that the two walks run side by side.
+void ExpectSameOnEveryDay(const TCorrelation& correlation) {
+    for (const std::int32_t elapsed : test::WalkedDays(0, CycleLength))
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(DateOfElapsed(elapsed), correlation));
+}
+
 TEST(CycleOracle, agrees_on_every_day_of_the_cycle) {
-    constexpr TCorrelation gmt{584'283, -3113};
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
-        ASSERT_NO_FATAL_FAILURE(ExpectSame(DateOfElapsed(elapsed)));
-        ASSERT_NO_FATAL_FAILURE(ExpectSame(DateOfElapsed(elapsed), gmt));
-    }
+    ExpectSameOnEveryDay(ProgramCorrelation);
+}
+
+TEST(CycleOracle, agrees_on_every_day_of_the_cycle_under_gmt) {
+    ExpectSameOnEveryDay({584'283, -3113});
 }
 
 TEST(CycleOracle, the_per_cents_by_double_are_the_integer_steps_floats_for_every_count) {
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+    for (const std::int32_t elapsed : test::WalkedDays(0, CycleLength)) {
         const float percent = ElapsedPercentOf(elapsed);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(ElapsedPercent(elapsed)),
                   std::bit_cast<std::uint32_t>(percent))

@@ -1,10 +1,13 @@
 #include "cycle/ResultTexts.h"
 #include "cycle/Cycle.h"
+#include "tests/WalkedDays.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 using namespace vuzovazu;
 
@@ -159,20 +162,27 @@ TEST(FormatPercent, rounds_the_exact_float_half_away_from_zero) {
 // Every text the window shows for every day of the cycle, recorded as one digest: the same on
 // every architecture, compiler and set of floating-point flags, which CI checks by running
 // this test for other architectures under emulation. FNV-1a over the texts, each ended by a
-// zero byte.
+// zero byte. A build that walks a sample of the days has the digest of the sample recorded.
 TEST(FormatResults, every_day_of_the_cycle_gives_the_recorded_texts) {
+    constexpr std::pair<std::int64_t, std::uint64_t> recorded[] = {{1, 0x7db0'cd79'df2e'1754u},
+                                                                   {16, 0xd8d3'ea28'929e'0b0cu}};
+    const auto* expected = std::find_if(std::begin(recorded), std::end(recorded),
+                                        [](const auto& r) { return r.first == test::WalkStride; });
+    if (expected == std::end(recorded))
+        GTEST_SKIP() << "no digest is recorded for a walk of one run of days in "
+                     << test::WalkStride;
     std::uint64_t digest = 0xcbf2'9ce4'8422'2325;
     const auto add = [&digest](std::string_view text) {
         for (const char c : text)
             digest = (digest ^ static_cast<std::uint8_t>(c)) * 0x100'0000'01b3;
         digest *= 0x100'0000'01b3;
     };
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+    for (const std::int32_t elapsed : test::WalkedDays(0, CycleLength)) {
         const TResultTexts texts = FormatResults(AtElapsed(elapsed), ",");
         for (const TResultFieldInfo& field : ResultFields)
             add(FieldText(texts, field.Field));
     }
-    EXPECT_EQ(digest, 0x7db0'cd79'df2e'1754u);
+    EXPECT_EQ(digest, expected->second);
 }
 
 } // namespace

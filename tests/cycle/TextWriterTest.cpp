@@ -4,6 +4,7 @@
 #include "cycle/TextWriter.h"
 
 #include "cycle/LongCount.h"
+#include "tests/WalkedDays.h"
 #include "tests/cycle/PlainTexts.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ std::string Written(const TCycleResult& r, std::string_view separator, char betw
 // cycle, with both kinds of separator, must come out as the plain texts have it, joined and
 // one by one.
 TEST(TextWriter, writes_every_day_of_the_cycle_as_the_plain_texts_have_it) {
-    for (std::int32_t elapsed = 0; elapsed <= CycleLength; ++elapsed) {
+    for (const std::int32_t elapsed : test::WalkedDays(0, CycleLength)) {
         const TCycleResult r = CalculateCycle(DateOfElapsed(elapsed));
         const std::string_view separator = elapsed % 2 ? "," : ".";
         const TResultTexts plain = plain::FormatResults(r, separator);

@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# The Debian package: built by scripts/package.sh, it holds the expected paths, its tool runs
-# from an unpacked copy, and lintian reports neither errors nor warnings.
+# The Debian package: debian/rules runs the tests unless nocheck is set; built by
+# scripts/package.sh, the package holds the expected paths, its tool runs from an unpacked
+# copy (WORK_DIR/root, where packaging_autopkgtest runs the package's own tests), and lintian
+# reports neither errors nor warnings.
 #   debian_package.sh SOURCE_DIR WORK_DIR
 set -u
 source_dir=$1
 work=$2
 source "$(dirname "$0")/checks.sh"
 rm -rf "$work" && mkdir -p "$work"
-deb=$(bash "$source_dir/scripts/package.sh") || fail "scripts/package.sh failed"
+
+# As a build daemon builds it, the package runs the tests at build time; here they have just
+# run in this build tree, so the package is built once without them, and what debian/rules
+# would do either way is read from it: the tests configured and run unless nocheck is set.
+rules() { # [DEB_BUILD_OPTIONS]: the commands of the configure and test steps
+    (cd "$source_dir" && DEB_BUILD_OPTIONS=$1 make -s -n -f debian/rules \
+        override_dh_auto_configure override_dh_auto_test 2>&1)
+}
+checked=$(rules "")
+grep -q -- "-DVUZOVAZU_TESTS=ON" <<<"$checked" && grep -q "^ctest " <<<"$checked" ||
+    fail "debian/rules does not build and run the tests without nocheck: $checked"
+unchecked=$(rules "nocheck")
+grep -q -- "-DVUZOVAZU_TESTS=OFF" <<<"$unchecked" && ! grep -q "^ctest " <<<"$unchecked" ||
+    fail "debian/rules builds or runs the tests under nocheck: $unchecked"
+
+deb=$(DEB_BUILD_OPTIONS=nocheck bash "$source_dir/scripts/package.sh") ||
+    fail "scripts/package.sh failed"
 [ -f "$deb" ] || fail "no package at '$deb'"
 
 dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./||' >"$work/contents"
@@ -24,11 +42,6 @@ dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Recommends lacks 
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root"
 check_tool_runs "$work/root"
-
-# Built as a build daemon builds it: the tests ran at build time.
-build_log=$(dirname "$deb")/build.log
-grep -q "override_dh_auto_test" "$build_log" && grep -q "100% tests passed" "$build_log" ||
-    fail "the package build ran no tests"
 
 # Every protection Debian checks for, on both programs.
 if command -v hardening-check >/dev/null; then

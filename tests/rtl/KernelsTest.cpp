@@ -6,6 +6,7 @@
 #include "cycle/Cycle.h"
 #include "cycle/Percent.h"
 #include "cycle/ResultTexts.h"
+#include "tests/WalkedDays.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST(Kernels, percent_digits_are_the_formatted_per_cents_for_every_count) {
         return digits;
     };
     const auto padded = [](std::string text) { return std::string(9 - text.size(), '0') + text; };
-    for (std::int32_t e = 0; e <= CycleLength; ++e) {
+    for (const std::int32_t e : test::WalkedDays(0, CycleLength)) {
         const float elapsedPercent = ElapsedPercentOf(e);
         const float remainingPercent = RemainingPercentOf(elapsedPercent);
         std::array<std::uint64_t, 4> digits{};
