@@ -57,7 +57,7 @@ public:
     TBatchRun(int outFd, std::FILE* err, const TBatchOptions& options, std::string_view program)
         : out_(outFd, OutputSize, TOutput::wrInBackground), err_(err),
           answers_(options.Answers, options.LongCounts), program_(program),
-          chunk_(std::make_unique<char[]>(ReadSize + LineReadAhead)) {}
+          chunk_(std::make_unique_for_overwrite<char[]>(ReadSize + LineReadAhead)) {}
 
     int Run(const TReadFunction& read, const TReadyFunction& ready) {
         out_.Append(CsvHeader(answers_.Options));
@@ -84,6 +84,10 @@ public:
                 AnswerBlock();
                 break;
             }
+            // The bytes a line's reader may look at past the last line are set, not left
+            // over from an earlier read or never written: the chunk is not cleared as a whole,
+            // which a short run, a co-process's line or a fuzzer's input, would mostly pay for.
+            std::memset(chunk_.get() + n, 0, LineReadAhead);
             splitter_.Feed(std::string_view(chunk_.get(), static_cast<std::size_t>(n)), answer);
         }
         if (!out_.Flush()) {

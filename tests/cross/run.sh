@@ -15,8 +15,10 @@ presets=("$@")
 
 for preset in "${presets[@]}"; do
     echo "== $preset: build and unit tests"
+    started=$SECONDS
     cmake --preset "$preset" ${VUZOVAZU_CMAKE_ARGS:-} >/dev/null
     cmake --build --preset "$preset"
+    built=$SECONDS
     # The whole output where a test failed; else its summary, with the tests that did not run
     # (a sampling build skips one walk of every day).
     ctest --preset "$preset" -j "$(nproc)" >"build/$preset/ctest.log" || {
@@ -24,11 +26,14 @@ for preset in "${presets[@]}"; do
         exit 1
     }
     sed -n '/tests passed/,$p' "build/$preset/ctest.log"
+    echo "== $preset: built in $((built - started)) s, tested in $((SECONDS - built)) s"
 done
 
 work=build/cross-answers
 echo "== the native answers"
+started=$SECONDS
 bash tests/cross/same_answers.sh "$work" "$reference"
+echo "== the native answers: $((SECONDS - started)) s"
 failed=0
 for ((i = 0; i < ${#presets[@]}; i += 2)); do
     pids=()
@@ -40,7 +45,9 @@ for ((i = 0; i < ${#presets[@]}; i += 2)); do
             "build/$preset/cli/vuzovazu-cycle" >"$work/$preset.log" 2>&1 &
         pids+=($!)
     done
+    started=$SECONDS
     for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
     for preset in "${presets[@]:i:2}"; do cat "$work/$preset.log"; done
+    echo "== ${presets[*]:i:2}: compared in $((SECONDS - started)) s"
 done
 exit "$failed"
