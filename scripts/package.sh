@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package for this machine's architecture with debhelper (debian/), in a
-# copy of the source under build/package, and prints the path of the .deb.
+# copy of the source under build/package, and prints the path of the .deb: that path alone on
+# standard output, for a script to read, and every message on standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh run build test
+bash scripts/deps.sh run build test >&2
 out=build/package
 rm -rf "$out"
 mkdir -p "$out/vuzovazu"

@@ -30,7 +30,7 @@ pids+=($!)
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 : >"$log"
-/usr/bin/python3 "$work/orca" --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+/usr/bin/python3 "$work/orca" --debug-file="$log" >"$work/orca.out" 2>&1 &
 orca=$!
 for _ in $(seq 300); do grep -q "Screen reader on" "$log" && break; sleep 0.1; done
 grep -q "Screen reader on" "$log" || fail "Orca did not start"
