@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QShortcut>
 
 #include <array>
 
@@ -59,6 +60,9 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     Bind(ui->HelpBtn, &QPushButton::clicked, this, &TFrmCalc::HelpBtnClick);
     Bind(ui->InterBtn, &QPushButton::clicked, this, &TFrmCalc::InterBtnClick);
     Bind(ui->ExitBtn, &QPushButton::clicked, this, &TFrmCalc::ExitBtnClick);
+    // F1 opens the help, as in the desktop's other programs, wherever the focus is.
+    Bind(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+         &TFrmCalc::HelpBtnClick);
 
     // The results are no tab stop in the window's design; a screen reader's user has no other
     // way to them than Tab, so while one listens they follow the date in the Tab chain.

@@ -115,6 +115,7 @@ private slots:
     void assistive_writes_wait_while_a_box_is_up();
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
+    void f1_opens_the_help_from_any_field();
     void hidden_day_name_list_holds_the_twenty_names();
     void the_internet_window_is_made_when_first_asked_for_and_kept();
     void assistive_technology_sees_what_the_window_shows();
@@ -683,6 +684,27 @@ void CalcWindowTest::help_opens_at_the_contents_or_says_where_it_looked() {
     QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_CONTENTS"));
     QVERIFY(viewer->toPlainText().contains(QStringLiteral("Tzolkin")));
     viewer->close();
+}
+
+void CalcWindowTest::f1_opens_the_help_from_any_field() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    for (const char* name : {"Year", "ADBC", "ACalc", "InterBtn"}) {
+        auto* field = w.window.findChild<QWidget*>(name);
+        field->setFocus();
+        QTRY_VERIFY2(field->hasFocus(), name);
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_F1);
+        QTRY_VERIFY2(Application().HelpViewer() && Application().HelpViewer()->isVisible(), name);
+        THelpViewer* viewer = Application().HelpViewer();
+        QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_CONTENTS"));
+        viewer->close();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    }
+    QVERIFY(boxes.messages.isEmpty());
 }
 
 void CalcWindowTest::the_internet_window_is_made_when_first_asked_for_and_kept() {
