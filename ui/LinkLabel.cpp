@@ -94,6 +94,9 @@ void TLinkLabel::paintEvent(QPaintEvent* event) {
     QStylePainter painter(this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
+    // The style draws the mark only once Tab has been pressed in the window; the window opens
+    // with the focus on its first link, and a keyboard user must see that it is there.
+    frame.state |= QStyle::State_KeyboardFocusChange;
     frame.rect = rect().adjusted(1, 1, -1, -1);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }

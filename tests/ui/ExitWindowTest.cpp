@@ -35,6 +35,7 @@ private slots:
     void close_and_escape_return_from_the_internet_button();
     void targets_fit_the_old_limit_and_captions_name_roles();
     void links_are_reached_by_tab_and_open_with_enter_or_space();
+    void the_focused_link_shows_its_mark_before_any_tab();
     void links_tell_assistive_technology_they_are_links_and_where_they_lead();
     void a_link_nothing_opens_says_so_naming_its_target();
     void an_opener_that_ends_in_failure_is_reported_naming_the_target();
@@ -110,6 +111,20 @@ void ExitWindowTest::targets_fit_the_old_limit_and_captions_name_roles() {
              QStringLiteral("The Author <author@example.org>"));
     QCOMPARE(window.findChild<QLabel*>("Label5")->text(),
              QStringLiteral("The Second Contact <contact@example.org>"));
+}
+
+// As the window opens, no key has moved the focus yet: the first link still shows that it has it.
+void ExitWindowTest::the_focused_link_shows_its_mark_before_any_tab() {
+    TExitFrm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* link = window.findChild<QWidget*>("Label2");
+    QTRY_VERIFY(link->hasFocus());
+    QVERIFY(!window.testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage focused = link->grab().toImage();
+    window.findChild<QWidget*>("Button1")->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(!link->hasFocus());
+    QVERIFY(link->grab().toImage() != focused);
 }
 
 void ExitWindowTest::links_are_reached_by_tab_and_open_with_enter_or_space() {
