@@ -47,7 +47,14 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
                                .contains(QLatin1String("connect to display"), Qt::CaseInsensitive);
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (noDisplay && display.isEmpty() && !wayland.isEmpty()) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("wayland") && !WaylandPluginInstalled()) {
+        // Qt's own words would only say that no plugin of that name was found.
+        std::fprintf(stderr,
+                     "%s: cannot open a window: QT_QPA_PLATFORM=%s asks for Qt's Wayland "
+                     "support, which is not installed: install the package qt6-wayland\n",
+                     Program, platform.constData());
+    } else if (noDisplay && display.isEmpty() && !wayland.isEmpty()) {
         // A Wayland session without X: Qt reaches it only through its Wayland plugin.
         if (!WaylandPluginInstalled())
             std::fprintf(stderr,

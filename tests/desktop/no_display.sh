@@ -13,9 +13,12 @@ case "$err" in
 esac
 
 # A Wayland session without X names Wayland, and the package Qt needs for it where that is
-# missing.
+# missing. A session has a runtime folder, without which the Wayland library adds a line of its
+# own: this one gets a private one.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
 err=$(env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY=wayland-test \
-    "$program" 2>&1 >/dev/null)
+    XDG_RUNTIME_DIR="$runtime" "$program" 2>&1 >/dev/null)
 status=$?
 [ "$status" = 1 ] || { echo "wayland: exit status $status, expected 1: $err"; exit 1; }
 [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || { echo "wayland: expected one line: $err"; exit 1; }
@@ -24,6 +27,19 @@ if ls "$plugins"/libqwayland* >/dev/null 2>&1; then want="QT_QPA_PLATFORM=waylan
 case "$err" in
 *"cannot open a window"*"Wayland session (WAYLAND_DISPLAY=wayland-test)"*"$want"*) echo "ok: $err" ;;
 *) echo "wayland: unexpected message (wanted $want): $err"; exit 1 ;;
+esac
+
+# Wayland asked for by name: without Qt's Wayland support, the package is named; with it, and
+# no compositor to reach, Qt's reason is told.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" \
+    "$program" 2>&1 >/dev/null)
+status=$?
+[ "$status" = 1 ] || { echo "wayland asked for: exit status $status, expected 1: $err"; exit 1; }
+[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || { echo "wayland asked for: expected one line: $err"; exit 1; }
+if [ "$want" = qt6-wayland ]; then want="QT_QPA_PLATFORM=wayland*qt6-wayland"; else want="wayland"; fi
+case "$err" in
+*"cannot open a window"*$want*) echo "ok: $err" ;;
+*) echo "wayland asked for: unexpected message: $err"; exit 1 ;;
 esac
 
 # Any other reason Qt cannot start is told in Qt's own words, without the display hint.
