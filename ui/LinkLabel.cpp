@@ -10,6 +10,16 @@ namespace vuzovazu {
 
 namespace {
 
+// A caption as it is spoken: "Name <address>" is read with its angle brackets by a screen
+// reader, so it is told as "Name, address".
+QString SpokenCaption(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(QLatin1String(" <"));
+    if (open <= 0 || !caption.endsWith(QLatin1Char('>')))
+        return caption;
+    return caption.left(open) + QLatin1String(", ") +
+           caption.mid(open + 2, caption.size() - open - 3);
+}
+
 // What a screen reader is told: a link, its caption, and its target.
 class TLinkAccessible : public QAccessibleWidget {
 public:
@@ -19,7 +29,7 @@ public:
         const auto* link = static_cast<const TLinkLabel*>(widget());
         switch (t) {
         case QAccessible::Name:
-            return link->text();
+            return SpokenCaption(link->text());
         case QAccessible::Description:
         case QAccessible::Value:
             return link->Target();

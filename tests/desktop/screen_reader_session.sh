@@ -160,7 +160,7 @@ press Escape "Day [0-9]+ spin button\." "back in the calculator after the help"
 # The Internet window: read as a dialog with its links, and left with Esc.
 press alt+i "Thank You for Using the Vuzovazu Calendar Calculator dialog\." "the Internet window"
 said ".+ link\." || fail "the Internet window's first link"
-press Tab ".+ link\." "the next link"
+press Tab "The Author, author@example\.org link\." "the next link, its address without brackets"
 said "[a-z]+:.+\." || fail "the next link without where it leads"
 press Escape "Day [0-9]+ spin button\." "back in the calculator after the Internet window"
 echo "ok: under Orca the date fields are spin buttons read whole, the results are reached by Tab and heard when they change, and the error box is read and left for the wrong field"

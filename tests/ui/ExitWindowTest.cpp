@@ -154,7 +154,11 @@ void ExitWindowTest::links_tell_assistive_technology_they_are_links_and_where_th
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Link);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("The Author <author@example.org>"));
+    // Said without the caption's angle brackets; a caption without an address as it is.
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("The Author, author@example.org"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QLabel*>("Label3"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("The Vuzovazu Web Site"));
     QCOMPARE(a->text(QAccessible::Value), QStringLiteral("mailto:author@example.org"));
     QVERIFY(a->actionInterface());
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
