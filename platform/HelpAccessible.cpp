@@ -137,6 +137,18 @@ private:
 };
 
 // The help text as a read-only document, with its links as its children.
+// The marks a text document keeps between its blocks and around its frames and tables
+// (U+2029, U+2028, and the noncharacters U+FDD0 and U+FDD1) are nothing a person should hear:
+// each is told as a line end, one character for one so that offsets stay the document's, and
+// a table is read a cell a line.
+QString ReadableText(QString text) {
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) ||
+            c == QChar(0xFDD1))
+            c = u'\n';
+    return text;
+}
+
 class THelpDocumentAccessible : public QAccessibleWidget, public TPiecedTextInterface {
 public:
     explicit THelpDocumentAccessible(QWidget* viewport)
@@ -193,7 +205,7 @@ public:
         QTextCursor cursor(Viewer()->document());
         cursor.setPosition(range.Start);
         cursor.setPosition(range.End, QTextCursor::KeepAnchor);
-        return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        return ReadableText(cursor.selectedText());
     }
     int characterCount() const override { return Viewer()->document()->characterCount() - 1; }
     int cursorPosition() const override { return Viewer()->textCursor().position(); }

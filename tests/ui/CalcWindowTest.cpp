@@ -804,7 +804,14 @@ void CalcWindowTest::help_links_are_links_with_their_targets() {
     QCOMPARE(document->role(), QAccessible::Document);
     QVERIFY(window->indexOfChild(document) >= 0);
     QVERIFY(document->textInterface());
-    QVERIFY(document->textInterface()->text(0, -1).contains(QStringLiteral("Tzolkin day")));
+    // The document's own marks between blocks and table cells never reach a reader: the
+    // table is read a cell a line, and each offset is still the document's.
+    const QString text = document->textInterface()->text(0, -1);
+    QVERIFY(text.contains(QStringLiteral("Tzolkin day")));
+    QCOMPARE(text.size(), document->textInterface()->characterCount());
+    for (const char16_t mark : {u'\u2028', u'\u2029', u'\uFDD0', u'\uFDD1'})
+        QVERIFY2(!text.contains(QChar(mark)), qPrintable(QString::number(mark, 16)));
+    QVERIFY(text.contains(QStringLiteral("\nUnit\nDays\nMade of\nkin\n1\none day\n")));
 
     QMap<QString, QString> links; // caption -> target
     QAccessibleInterface* dates = nullptr;
