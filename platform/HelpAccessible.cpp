@@ -136,7 +136,6 @@ private:
     TLinkSpan span_;
 };
 
-// The help text as a read-only document, with its links as its children.
 // The marks a text document keeps between its blocks and around its frames and tables
 // (U+2029, U+2028, and the noncharacters U+FDD0 and U+FDD1) are nothing a person should hear:
 // each is told as a line end, one character for one so that offsets stay the document's, and
@@ -149,6 +148,7 @@ QString ReadableText(QString text) {
     return text;
 }
 
+// The help text as a read-only document, with its links as its children.
 class THelpDocumentAccessible : public QAccessibleWidget, public TPiecedTextInterface {
 public:
     explicit THelpDocumentAccessible(QWidget* viewport)
