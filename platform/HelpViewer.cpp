@@ -46,6 +46,10 @@ THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
     setFont(plain);
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // A caret the arrow keys move, as in a document of a word processor: a person reading
+    // with a screen reader hears the line, word or character it reaches. Tab still goes from
+    // link to link.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     resize(560, 620);
     connect(this, &QTextBrowser::anchorClicked, this, &THelpViewer::Follow);
     TellHelpNews(this);

@@ -133,6 +133,13 @@ xdotool key BackSpace
 quiet
 xdotool key Tab Tab
 press 1 ".*is not a valid integer value.*" "the error box"
+# Orca reads the box as soon as Qt has made it; the window manager may give it the keyboard
+# later on a busy machine, and a key pressed before then goes to the calculator, which the box
+# blocks. A person answers the box they see in front of them.
+for _ in $(seq 100); do
+    active=$(xdotool getactivewindow 2>/dev/null) && [ "$active" != "$calc" ] && break
+    sleep 0.1
+done
 # (An empty field has no value, but Qt 6.4 cannot say so over the bus: Orca reads it as 0.)
 press Return "Month [0-9]* ?spin button\." "Month, the field that is wrong, after the box"
 xdotool type --delay 100 7
@@ -140,7 +147,8 @@ said "notification Great Cycle [0-9.]+, Tzolkin Day .+" || fail "the mended date
 press Tab "Day [0-9]+ spin button\." "on to Day"
 
 # Help: the reader lands in the document, Tab moves from link to link, Enter follows one and
-# the topic it leads to is read, Esc goes back to the calculator.
+# the topic it leads to is read, the arrow keys read on from there, Esc goes back to the
+# calculator.
 press alt+h "Vuzovazu Help read only document frame Vuzovazu Calendar Calculator\\." \
     "the help document, at its first line"
 # Flat review, line by line down the contents, reads a line with a link once (the link's
@@ -155,6 +163,19 @@ utterances | grep -q "Entering a date.*Entering a date" && fail "flat review rea
 said "Entering a date\.?" || fail "flat review did not reach the first link's line"
 press Tab "Entering a date link\." "the first link of the contents"
 press Return "Vuzovazu Help read only document frame Entering a date\." "the topic the link leads to"
+# The arrow keys read the text under a caret: a line at a time, a word with Ctrl+Right; a
+# heading and a list are named as such when the caret reaches them.
+press Down "The calculator opens on today's date\. The date is made of four fields:" \
+    "the line below, read with Down"
+press ctrl+Right "The" "the word the caret moved over"
+press Down "Month: 1 for January up to 12 for December\." "the first item of a list"
+said "List with 4 items\." || fail "a list reached without being named as one"
+press Down "Day: the day of the month, 1 to 31\." "the next item of the list"
+press alt+Left "Vuzovazu Calendar Calculator heading\." "Back (Alt+Left) at the contents' heading"
+# (Orca names the document again when the caret leaves a heading or a list for plain text.)
+press Down "(Vuzovazu Help read only document frame )?The calculator shows where a date falls .*" \
+    "the text below a heading"
+press ctrl+End "(.* )?rest\." "the last line, with Ctrl+End"
 press Escape "Day [0-9]+ spin button\." "back in the calculator after the help"
 
 # The Internet window: read as a dialog with its links, and left with Esc.
@@ -163,4 +184,8 @@ said ".+ link\." || fail "the Internet window's first link"
 press Tab "The Author, author@example\.org link\." "the next link, its address without brackets"
 said "[a-z]+:.+\." || fail "the next link without where it leads"
 press Escape "Day [0-9]+ spin button\." "back in the calculator after the Internet window"
+# Qt's own news of the caret is of the help window, which has no text; the bridge would warn
+# of it on every key.
+! grep -q "does not implement text interface" "$work/program.log" ||
+    fail "news of a caret sent from an object without text"
 echo "ok: under Orca the date fields are spin buttons read whole, the results are reached by Tab and heard when they change, and the error box is read and left for the wrong field"

@@ -120,6 +120,7 @@ private slots:
     void the_internet_window_is_made_when_first_asked_for_and_kept();
     void assistive_technology_sees_what_the_window_shows();
     void help_links_are_links_with_their_targets();
+    void help_text_is_read_with_a_keyboard_caret();
     void help_window_goes_with_the_calculator_window();
     void closing_the_window_ends_the_program_with_help_open();
 };
@@ -817,7 +818,8 @@ void CalcWindowTest::help_links_are_links_with_their_targets() {
     QAccessibleInterface* dates = nullptr;
     for (int i = 0; i < document->childCount(); ++i) {
         QAccessibleInterface* link = document->child(i);
-        QCOMPARE(link->role(), QAccessible::Link);
+        if (link->role() != QAccessible::Link)
+            continue;
         QCOMPARE(link->parent(), document);
         QCOMPARE(document->indexOfChild(link), i);
         links.insert(link->text(QAccessible::Name), link->text(QAccessible::Value));
@@ -850,6 +852,123 @@ void CalcWindowTest::help_links_are_links_with_their_targets() {
     QCOMPARE(viewer->textCursor().block().text(), QStringLiteral("Entering a date"));
     QCOMPARE(viewer->textCursor().positionInBlock(), 0);
     QVERIFY(!dates->state().focused);
+    QVERIFY(boxes.messages.isEmpty());
+    viewer->close();
+}
+
+// The help is read as a document is: the arrow keys move a caret through the text, which the
+// document's text interface follows. (What a screen reader hears of each move is held by the
+// test under Orca.)
+void CalcWindowTest::help_text_is_read_with_a_keyboard_caret() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    w.window.HelpBtnClick();
+    THelpViewer* viewer = Application().HelpViewer();
+    QVERIFY(viewer);
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(viewer->viewport())->textInterface();
+    QCOMPARE(viewer->textCursor().block().text(), QStringLiteral("Vuzovazu Calendar Calculator"));
+
+    // Down, line after line as the window shows them: each line read where the caret is
+    // begins where the caret's line begins on the screen, and follows the one before it.
+    int start = 0;
+    int end = 0;
+    QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(line, QStringLiteral("Vuzovazu Calendar Calculator\n"));
+    QString walked = line;
+    for (int i = 0; i < 6; ++i) {
+        const int previousStart = start;
+        const QString previous = line;
+        int afterStart = 0;
+        int afterEnd = 0;
+        const QString after =
+            text->textAfterOffset(start, QAccessible::LineBoundary, &afterStart, &afterEnd);
+        QTest::keyClick(viewer, Qt::Key_Down);
+        const int at = viewer->textCursor().position();
+        QCOMPARE(text->cursorPosition(), at);
+        line = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        QTextCursor shown = viewer->textCursor();
+        shown.movePosition(QTextCursor::StartOfLine);
+        QCOMPARE(start, shown.position());
+        QCOMPARE(line, after);
+        QCOMPARE(start, afterStart);
+        int beforeStart = 0;
+        int beforeEnd = 0;
+        QCOMPARE(text->textBeforeOffset(at, QAccessible::LineBoundary, &beforeStart, &beforeEnd),
+                 previous);
+        QCOMPARE(beforeStart, previousStart);
+        QVERIFY2(!line.isEmpty() && !line.contains(QChar::ParagraphSeparator), qPrintable(line));
+        walked += line;
+    }
+    // Together they are the text, nothing left out or read twice.
+    walked.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(walked.startsWith(QStringLiteral(
+                 "Vuzovazu Calendar Calculator The calculator shows where a date falls in the "
+                 "Great Cycle of the Maya Long Count: a period of 1,872,000 days that began")),
+             qPrintable(walked));
+
+    // The headings and lists are the document's parts, named as a reader names them; the
+    // heading or item the caret is in has the focus while the text has it. Like the links,
+    // their words are the text, so none claims to be showing.
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(viewer->viewport());
+    QStringList headings;
+    QList<QStringList> lists;
+    QAccessibleInterface* contents = nullptr;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface* part = document->child(i);
+        QCOMPARE(part->parent(), document);
+        if (part->role() == QAccessible::Heading) {
+            headings << part->text(QAccessible::Name);
+            QVERIFY(part->state().offscreen);
+        } else if (part->role() == QAccessible::List) {
+            QStringList items;
+            for (int j = 0; j < part->childCount(); ++j) {
+                QAccessibleInterface* item = part->child(j);
+                QCOMPARE(item->role(), QAccessible::ListItem);
+                QCOMPARE(item->parent(), part);
+                QCOMPARE(part->indexOfChild(item), j);
+                items << item->text(QAccessible::Name);
+            }
+            if (lists.isEmpty())
+                contents = part;
+            lists << items;
+        }
+    }
+    QCOMPARE(headings.value(0), QStringLiteral("Vuzovazu Calendar Calculator"));
+    QCOMPARE(headings.value(1), QStringLiteral("Entering a date"));
+    QCOMPARE(headings.size(), 14);
+    QCOMPARE(lists.value(0).value(0), QStringLiteral("Entering a date"));
+    QCOMPARE(lists.value(0).size(), 13);
+    QCOMPARE(lists.value(1).value(0), QStringLiteral("Month: 1 for January up to 12 for December."));
+    QVERIFY(contents);
+    QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
+    QAccessibleInterface* title = document->child(document->indexOfChild(contents) - 1);
+    QCOMPARE(title->role(), QAccessible::Heading);
+    QVERIFY(title->state().focused);
+    while (viewer->textCursor().block().text() != QStringLiteral("Entering a date"))
+        QTest::keyClick(viewer, Qt::Key_Down);
+    QVERIFY(!title->state().focused);
+    QVERIFY(contents->child(0)->state().focused);
+    QVERIFY(!contents->child(1)->state().focused);
+    QVERIFY(!contents->state().focused);
+
+    // The whole text, by the keys a reader uses to go to its ends and by word.
+    QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->cursorPosition(), text->characterCount());
+    line = text->textAtOffset(text->characterCount(), QAccessible::LineBoundary, &start, &end);
+    QVERIFY(!line.isEmpty());
+    QCOMPARE(end, text->characterCount());
+    QCOMPARE(line, text->text(start, end));
+    QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(text->cursorPosition(), 0);
+    QTest::keyClick(viewer, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(text->cursorPosition(), int(QStringLiteral("Vuzovazu ").size()));
+    // Tab still goes from the caret to the next link.
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    QCOMPARE(viewer->textCursor().selectedText(), QStringLiteral("Entering a date"));
     QVERIFY(boxes.messages.isEmpty());
     viewer->close();
 }
