@@ -293,7 +293,10 @@ public:
         if (type != QAccessible::LineBoundary)
             return TPiecedTextInterface::textBeforeOffset(offset, type, start, end);
         const TTextRange at = LineAt(offset);
-        return AnswerLine(at.Start <= 0 ? TTextRange{0, 0} : LineAt(at.Start - 1), start, end);
+        return AnswerLine(at.Start < 0    ? at
+                          : at.Start == 0 ? TTextRange{0, 0}
+                                          : LineAt(at.Start - 1),
+                          start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                          int* end) const override {
@@ -307,14 +310,17 @@ public:
             return TPiecedTextInterface::textAfterOffset(offset, type, start, end);
         const TTextRange at = LineAt(offset);
         const int size = characterCount();
-        return AnswerLine(at.End >= size ? TTextRange{size, size} : LineAt(at.End), start, end);
+        return AnswerLine(at.Start < 0     ? at
+                          : at.End >= size ? TTextRange{size, size}
+                                           : LineAt(at.End),
+                          start, end);
     }
     QString text(int start, int end) const override {
+        // The characters as they stand: a selection that reaches into a table would grow to
+        // whole cells.
         const TTextRange range = ClampTextRange(characterCount(), start, end);
-        QTextCursor cursor(Viewer()->document());
-        cursor.setPosition(range.Start);
-        cursor.setPosition(range.End, QTextCursor::KeepAnchor);
-        return ReadableText(cursor.selectedText());
+        return ReadableText(
+            Viewer()->document()->toRawText().mid(range.Start, range.End - range.Start));
     }
     int characterCount() const override { return Viewer()->document()->characterCount() - 1; }
     int cursorPosition() const override { return Viewer()->textCursor().position(); }
@@ -418,8 +424,8 @@ private:
             return;
         DropParts();
         for (const TLinkSpan& span : LinksOf(document))
-            links_.push_back(QAccessible::registerAccessibleInterface(
-                new THelpLinkAccessible(Viewer(), span)));
+            links_.push_back(
+                QAccessible::registerAccessibleInterface(new THelpLinkAccessible(Viewer(), span)));
         children_ = links_;
         const QTextList* lastList = nullptr;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {

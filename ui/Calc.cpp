@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QShortcut>
 
 #include <array>
@@ -23,6 +24,30 @@ namespace vuzovazu {
 namespace {
 const QString HelpFileName = QStringLiteral("vuzovazu.hlp");
 const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
+
+// A line edit selects all its text when Tab brings the focus, so that typing replaces it, and
+// drops the selection when the focus goes. A result is not typed over: selected so, a screen
+// reader reads it twice on arrival ("selected", then the field with "selected" again) and
+// says "Text unselected" on leaving. A result reached by Tab is entered as a click enters
+// it, with its text as it was.
+class TEnterWithoutSelecting : public QObject {
+public:
+    explicit TEnterWithoutSelecting(QLineEdit* result) : QObject(result) {
+        result->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &entered);
+        return true;
+    }
+};
 } // namespace
 
 TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFrmCalc>()) {
@@ -66,6 +91,8 @@ TFrmCalc::TFrmCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
 
     // The results are no tab stop in the window's design; a screen reader's user has no other
     // way to them than Tab, so while one listens they follow the date in the Tab chain.
+    for (QLineEdit* result : {ui->jMayan, ui->KinDays, ui->KinLeft, ui->Harmonic, ui->Tzolkin})
+        new TEnterWithoutSelecting(result);
     FollowAssistiveTechnology(this, [this](bool listening) {
         for (QLineEdit* result : {ui->jMayan, ui->KinDays, ui->KinLeft, ui->Harmonic, ui->Tzolkin})
             result->setFocusPolicy(listening ? Qt::StrongFocus : Qt::ClickFocus);
@@ -102,8 +129,8 @@ void TFrmCalc::Recalculate() {
     input.Year = FieldValue(ui->Year);
     input.Era = EraFromIndex(ui->ADBC->currentIndex());
 
-    const TResultTexts texts =
-        FormatResults(CalculateCycle(input), DecimalSeparator().toStdString());
+    const TCycleResult result = CalculateCycle(input);
+    const TResultTexts texts = FormatResults(result, DecimalSeparator().toStdString());
     for (const TResultFieldInfo& field : ResultFields) {
         const QString value = QString::fromStdString(texts.*field.Text);
         QWidget* const shown = ResultWidget(field.Field);
@@ -118,19 +145,26 @@ void TFrmCalc::Recalculate() {
         }
         FitCaption(shown);
     }
-    TellResults();
+    TellResults(result.Range);
 }
 
-// A screen reader reads each day count with its per cent beside it, and hears the two main
-// answers when they change, without leaving the field being typed in.
-void TFrmCalc::TellResults() {
+// A screen reader reads each day count with its per cent beside it, an empty result with why
+// it is empty, and hears the two main answers when they change, without leaving the field
+// being typed in.
+void TFrmCalc::TellResults(TCycleRange range) {
+    const QString blank = range == crAfterEnd
+                              ? QStringLiteral("Blank: the date is after the end of the cycle.")
+                          : range == crBeforeStart
+                              ? QStringLiteral("Blank: the date is before the start of the cycle.")
+                              : QStringLiteral("Blank.");
     for (const auto& [count, percent] :
-         {std::pair{ui->KinDays, ui->KinLbl1}, std::pair{ui->KinLeft, ui->KinLbl2}}) {
-        const QString described = percent->accessibleDescription() + QLatin1Char(' ') +
-                                  percent->text() + QStringLiteral(". ") + count->toolTip();
-        if (count->accessibleDescription() != described)
-            count->setAccessibleDescription(described);
-    }
+         {std::pair{ui->KinDays, ui->KinLbl1}, std::pair{ui->KinLeft, ui->KinLbl2}})
+        DescribeResult(count,
+                       percent->accessibleDescription() + QLatin1Char(' ') + percent->text() +
+                           QStringLiteral(". ") + count->toolTip(),
+                       blank);
+    for (QLineEdit* answer : {ui->jMayan, ui->Harmonic, ui->Tzolkin})
+        DescribeResult(answer, {}, blank);
     QStringList answers;
     // Qt 6.4 gives a closed list no way to tell a screen reader its new choice, so the era
     // changed on the list is told with the answers it brings.
@@ -152,6 +186,14 @@ std::int32_t TFrmCalc::FieldValue(TSpinEdit* field) {
     }
 }
 
+// Description of a result for a screen reader: shown, when it shows something (none for its
+// tool tip), blank otherwise. Written only when it changes: each write is news to the reader.
+void TFrmCalc::DescribeResult(QLineEdit* result, const QString& shown, const QString& blank) {
+    const QString described = result->text().isEmpty() ? blank : shown;
+    if (result->accessibleDescription() != described)
+        result->setAccessibleDescription(described);
+}
+
 void TFrmCalc::ClearResults() {
     for (const TResultFieldInfo& field : ResultFields) {
         QWidget* const shown = ResultWidget(field.Field);
@@ -160,8 +202,11 @@ void TFrmCalc::ClearResults() {
         else
             static_cast<QLabel*>(shown)->clear();
     }
-    for (QLineEdit* count : {ui->KinDays, ui->KinLeft})
-        count->setAccessibleDescription({});
+    const QString blank = ui->ACalc->isChecked()
+                              ? QStringLiteral("Blank: a field of the date is empty.")
+                              : QStringLiteral("Blank until Calculate is pressed.");
+    for (QLineEdit* result : {ui->jMayan, ui->KinDays, ui->KinLeft, ui->Harmonic, ui->Tzolkin})
+        DescribeResult(result, {}, blank);
 }
 
 QWidget* TFrmCalc::ResultWidget(TResultField field) const {

@@ -23,6 +23,7 @@
 #include <memory>
 
 class QDialog;
+class QLineEdit;
 
 namespace Ui {
 class TFrmCalc;
@@ -63,7 +64,8 @@ private:
     std::int32_t FieldValue(class TSpinEdit* field);
     void WrapChange(TSpinEdit* field, int last);
     void AfterChange(bool textEmpty);
-    void TellResults();
+    void TellResults(TCycleRange range);
+    static void DescribeResult(QLineEdit* result, const QString& shown, const QString& blank);
 
     std::unique_ptr<Ui::TFrmCalc> ui;
     QDialog* resourcesWindow_ = nullptr;

@@ -99,6 +99,16 @@ press Down "$below" "a step down"
 press Up "$month" "a step up"
 press Tab "Day [0-9]+ spin button\." "Day"
 press Tab "Year [0-9]{4} spin button\." "Year, with all four digits"
+# Today lies after the end of the cycle: the results are empty, and say why.
+if [ "$(utterances | sed -n 's/^Year \([0-9]*\) spin button\.$/\1/p' | tail -n 1)" -gt 2012 ]; then
+    press Tab "Era combo box\." "the era list"
+    press Tab "Great Cycle: read only text\." "the Great Cycle after the era"
+    said " ?> +13\.0\.0\.0\.0\.?" || fail "the range message"
+    press Tab "Elapsed Kin: read only text\." "an empty result"
+    said "Blank: the date is after the end of the cycle\." || fail "an empty result without why"
+    for _ in 1 2; do type_key shift+Tab; sleep 0.3; done
+    press shift+Tab "Year [0-9]{4} spin button\." "back to Year"
+fi
 quiet
 type_key ctrl+a
 xdotool type --delay 100 2000
@@ -108,15 +118,22 @@ said "notification Great Cycle 12\.19\.[0-9.]+, Tzolkin Day .+" ||
 press Tab "Era combo box\." "the era list"
 # While a screen reader listens, the results follow the date in the Tab chain, each read with
 # its caption, and a day count with its per cent.
+# Each is read once: not selected on arrival (its value would be read a second time), and
+# left without "Text unselected".
 result() { # CAPTION VALUE_PATTERN [DESCRIPTION_PATTERN]
     press Tab "$1: read only text\." "$1 next in the Tab chain"
-    said "$2 selected\." || fail "$1 read without its value /$2/"
+    said "($2)\.?" || fail "$1 read without its value /$2/"
     [ -z "${3:-}" ] || said "$3" || fail "$1 read without /$3/"
+    local from=$mark
+    quiet # all it had to say about the result, still counted from the Tab
+    mark=$from
+    [ "$(utterances | grep -Ecx -- "($2)\.?( selected\.?)?")" = 1 ] || fail "$1 read more than once"
+    ! utterances | grep -q "unselected" || fail "$1 told as unselected"
 }
 result "Great Cycle" "12\.19\.[0-9.]+"
 result "Elapsed Kin" "1,8[0-9]{2},[0-9]{3}" "Elapsed per cent 9[0-9]\.[0-9]{5}%\. .*"
 result "Remaining Kin" "[0-9]+,[0-9]{3}" "Remaining per cent [0-9]\.[0-9]{5}%\. .*"
-result "Cycle Harmonic" ".+"
+result "Cycle Harmonic" "none|\([0-9]+/[0-9]+\) .+"
 result "Tzolkin Day" "[0-9]+ +[A-Za-z]+ .*"
 press Tab " ?Auto Calculate check box checked\." "Auto Calculate after the results"
 for _ in 1 2 3 4 5; do type_key shift+Tab; sleep 0.3; done

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using namespace vuzovazu;
 using test::MessageRecorder;
 
@@ -110,6 +112,8 @@ private slots:
     void enter_presses_the_focused_button();
     void result_captions_are_the_tools_captions();
     void result_fields_are_named_for_screen_readers();
+    void an_empty_result_says_why_it_is_empty();
+    void tab_selects_a_date_field_and_not_a_result();
     void assistive_writes_obey_the_field_rules_data();
     void assistive_writes_obey_the_field_rules();
     void assistive_writes_wait_while_a_box_is_up();
@@ -124,6 +128,73 @@ private slots:
     void help_window_goes_with_the_calculator_window();
     void closing_the_window_ends_the_program_with_help_open();
 };
+
+// Tab selects the whole of a date field, which typing then replaces, but not a result, which
+// is not typed over: a screen reader would read a result twice on arrival and tell its
+// unselecting on leaving.
+void CalcWindowTest::tab_selects_a_date_field_and_not_a_result() {
+    CalcWindow w;
+    w.SetDate(3, 21, 2000, erAD);
+    QAccessible::setActive(true);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.Day->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Year->Editor());
+    QCOMPARE(w.Year->Editor()->selectedText(), QStringLiteral("2000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.ADBC);
+    for (const char* name : {"jMayan", "KinDays", "KinLeft", "Harmonic", "Tzolkin"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* result = w.window.findChild<QLineEdit*>(name);
+        QCOMPARE(QApplication::focusWidget(), result);
+        QVERIFY2(!result->hasSelectedText(), name);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(!w.window.findChild<QLineEdit*>("Harmonic")->hasSelectedText());
+    QAccessible::setActive(false);
+}
+
+// An empty field is read as nothing at all; an empty result says why it is empty, and a
+// result that shows something again loses the reason (the tool tip is its description).
+void CalcWindowTest::an_empty_result_says_why_it_is_empty() {
+    CalcWindow w;
+    const char* const blanks[] = {"KinDays", "KinLeft", "Harmonic", "Tzolkin"};
+    const auto described = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(w.window.findChild<QWidget*>(name))
+            ->text(QAccessible::Description);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString why;
+    };
+    const Case cases[] = {
+        {"after the end", [&] { w.SetDate(10, 29, 2011, erAD); },
+         QStringLiteral("Blank: the date is after the end of the cycle.")},
+        {"before the start", [&] { w.SetDate(6, 16, 3115, erBC); },
+         QStringLiteral("Blank: the date is before the start of the cycle.")},
+        {"a field emptied", [&] { w.Year->setText({}); },
+         QStringLiteral("Blank: a field of the date is empty.")},
+        {"by hand", [&] { w.ACalc->click(); }, QStringLiteral("Blank until Calculate is pressed.")},
+    };
+    for (const Case& c : cases) {
+        w.SetDate(3, 21, 2000, erAD);
+        if (!w.ACalc->isChecked())
+            w.ACalc->click();
+        c.act();
+        for (const char* name : blanks) {
+            QVERIFY2(w.window.findChild<QLineEdit*>(name)->text().isEmpty(), c.what);
+            QCOMPARE(described(name), c.why);
+        }
+    }
+    w.ACalc->click();
+    w.SetDate(3, 22, 2000, erAD);
+    QVERIFY(!w.window.findChild<QLineEdit*>("Tzolkin")->text().isEmpty());
+    QCOMPARE(described("Tzolkin"), w.window.findChild<QLineEdit*>("Tzolkin")->toolTip());
+    QVERIFY(described("KinDays").startsWith(QLatin1String("Elapsed per cent ")));
+}
 
 void CalcWindowTest::assistive_writes_obey_the_field_rules_data() {
     QTest::addColumn<QString>("field");
@@ -942,7 +1013,8 @@ void CalcWindowTest::help_text_is_read_with_a_keyboard_caret() {
     QCOMPARE(headings.size(), 14);
     QCOMPARE(lists.value(0).value(0), QStringLiteral("Entering a date"));
     QCOMPARE(lists.value(0).size(), 13);
-    QCOMPARE(lists.value(1).value(0), QStringLiteral("Month: 1 for January up to 12 for December."));
+    QCOMPARE(lists.value(1).value(0),
+             QStringLiteral("Month: 1 for January up to 12 for December."));
     QVERIFY(contents);
     QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
     QAccessibleInterface* title = document->child(document->indexOfChild(contents) - 1);
