@@ -97,19 +97,20 @@ private:
 // each digit.
 //
 // The pause is long enough for the screen reader to have caught up. Every change of the
-// window's results brings Orca some thirty events, and Orca drops a notification that it takes
-// from its queue with more than fifty still waiting (its "flood"), or that is still queued
-// when a selection change makes it prune the queue. So each change adds to an estimate of
-// Orca's backlog, which drains at a rate a slow machine keeps, and the notification waits
-// until that estimate is low: half a second after a single step, two or three after a year
-// typed quickly.
+// window's results brings Orca some fifteen events (the window sends no more than it must),
+// and Orca drops a notification that it takes from its queue with more than fifty still
+// waiting (its "flood"), or that is still queued when a selection change makes it prune the
+// queue. So each change adds to an estimate of Orca's backlog, which drains at a rate a busy
+// two-core machine keeps (a quiet one works through some two hundred a second), and the
+// notification waits until that estimate is low: half a second after a single step or a year
+// typed, about a second after eight quick steps, longer only while they go on.
 class TAnnouncer : public QObject {
 public:
     static constexpr QLatin1StringView Name{"vuzovazu-announcer"};
     static constexpr int ShortestPauseMs = 500;
     static constexpr int LongestPauseMs = 4000;
-    static constexpr double EventsPerChange = 30;
-    static constexpr double EventsPerSecond = 35;
+    static constexpr double EventsPerChange = 15;
+    static constexpr double EventsPerSecond = 60;
     static constexpr double CalmBacklog = 20;
 
     explicit TAnnouncer(QWidget* window)

@@ -3,7 +3,9 @@
 #include "platform/Accessibility.h"
 #include "platform/HelpViewer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +30,13 @@ TApplication::TApplication() {
         QFont plain = box.font();
         plain.setBold(false);
         box.setFont(plain);
+        const QPointer<QWidget> before = QApplication::activeWindow();
         box.exec();
+        // The window the box came over has the keyboard back: a window manager that
+        // refused the box the focus (to keep it from being stolen) gives it back to no one
+        // when the box goes.
+        if (before && before->isVisible())
+            before->activateWindow();
     };
 }
 

@@ -134,16 +134,20 @@ void TFrmCalc::Recalculate() {
     for (const TResultFieldInfo& field : ResultFields) {
         const QString value = QString::fromStdString(texts.*field.Text);
         QWidget* const shown = ResultWidget(field.Field);
-        // An unchanged text is not written again: each write is news to a screen reader.
+        // An unchanged text is not written again, and the caret is moved only when it must
+        // be: each write and each move is news that a screen reader works through before it
+        // can read the new answers out.
         if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
             if (edit->text() != value) {
                 edit->setText(value);
-                edit->setCursorPosition(0); // the start first, should a text still not fit
+                FitCaption(edit);
+                if (CaptionOverflow(edit) > 0)
+                    edit->setCursorPosition(0); // the start first, as the text does not fit
             }
         } else {
             static_cast<QLabel*>(shown)->setText(value);
+            FitCaption(shown);
         }
-        FitCaption(shown);
     }
     TellResults(result.Range);
 }

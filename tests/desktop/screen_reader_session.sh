@@ -150,10 +150,9 @@ xdotool key BackSpace
 quiet
 xdotool key Tab Tab
 press 1 ".*is not a valid integer value.*" "the error box"
-# Orca reads the box as soon as Qt has made it; the window manager may give it the keyboard
-# later on a busy machine, and a key pressed before then goes to the calculator, which the box
-# blocks. A person answers the box they see in front of them.
-for _ in $(seq 100); do
+# Orca reads the box as soon as Qt has made it; the window manager may give it the keyboard a
+# little later on a busy machine.
+for _ in $(seq 30); do
     active=$(xdotool getactivewindow 2>/dev/null) && [ "$active" != "$calc" ] && break
     sleep 0.1
 done
@@ -162,6 +161,17 @@ press Return "Month [0-9]* ?spin button\." "Month, the field that is wrong, afte
 xdotool type --delay 100 7
 said "notification Great Cycle [0-9.]+, Tzolkin Day .+" || fail "the mended date not heard"
 press Tab "Day [0-9]+ spin button\." "on to Day"
+# Eight quick steps: each new day is read, and the answers once, for the last day, after the
+# steps stop. (How long after is printed, not held: a busy machine may take longer.)
+quiet
+xdotool key --delay 80 Up Up Up Up Up Up Up Up
+stepped=$(date +%s.%N)
+said "notification Great Cycle [0-9.]+, Tzolkin Day .+" || fail "no answers after quick steps"
+echo "quick steps: the answers heard $(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $stepped }") s after the last"
+from=$mark
+quiet
+mark=$from
+[ "$(utterances | grep -c "^notification")" = 1 ] || fail "quick steps told more than once"
 
 # Help: the reader lands in the document, Tab moves from link to link, Enter follows one and
 # the topic it leads to is read, the arrow keys read on from there, Esc goes back to the
