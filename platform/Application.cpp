@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace vuzovazu {
 
