@@ -64,8 +64,13 @@ void TApplication::HelpJump(const QString& topic) {
         error = QStringLiteral("The help file %1 was not found. Looked in:\n%2")
                     .arg(HelpFile, QDir::toNativeSeparators(path.join(QLatin1Char('\n'))));
     } else {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (owner == nullptr)
+            owner = MainForm;
         if (!helpViewer_)
-            helpViewer_ = new THelpViewer(MainForm);
+            helpViewer_ = new THelpViewer(owner);
+        else if (helpViewer_->parentWidget() != owner)
+            helpViewer_->setParent(owner, helpViewer_->windowFlags());
         if (!helpViewer_->Open(found, topic, &error))
             error = QStringLiteral("The help file %1 could not be read: %2").arg(found, error);
     }

@@ -53,7 +53,9 @@ public:
     void ShowException(const QString& message);
 
     // Opens the help file at its contents, then jumps to topic. When the file cannot be
-    // found or read a message says so and the program goes on.
+    // found or read a message says so and the program goes on. Asked for from a box or
+    // window that blocks the others, the help window opens over that one, so that it can be
+    // read and used while it is up.
     void HelpJump(const QString& topic);
     THelpViewer* HelpViewer() const; // null until help was asked for
 

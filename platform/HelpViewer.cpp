@@ -22,7 +22,6 @@
 namespace vuzovazu {
 
 namespace {
-const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
 
 // Where the anchor named name is in document, or -1.
 int AnchorPosition(const QTextDocument* document, const QString& name) {

@@ -12,6 +12,9 @@ class THelpViewer : public QTextBrowser {
 public:
     explicit THelpViewer(QWidget* owner = nullptr);
 
+    // The topic every help file opens at.
+    static inline const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
+
     // Loads file (when not loaded already), shows the contents, then jumps to topic.
     bool Open(const QString& file, const QString& topic, QString* error);
     QString CurrentTopic() const { return currentTopic_; }

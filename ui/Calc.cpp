@@ -5,6 +5,7 @@
 #include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/HelpViewer.h"
 #include "platform/SpinEdit.h"
 #include "platform/rtl/IntegerText.h"
 #include "ui/CaptionFit.h"
@@ -23,7 +24,6 @@ namespace vuzovazu {
 
 namespace {
 const QString HelpFileName = QStringLiteral("vuzovazu.hlp");
-const QString ContentsTopic = QStringLiteral("IDH_CONTENTS");
 
 // A line edit selects all its text when Tab brings the focus, so that typing replaces it, and
 // drops the selection when the focus goes. A result is not typed over: selected so, a screen
@@ -267,7 +267,7 @@ void TFrmCalc::CalcBtnClick() {
     Recalculate();
 }
 void TFrmCalc::HelpBtnClick() {
-    Application().HelpJump(ContentsTopic);
+    Application().HelpJump(THelpViewer::ContentsTopic);
 }
 
 void TFrmCalc::InterBtnClick() {

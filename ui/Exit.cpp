@@ -3,12 +3,14 @@
 #include "platform/DesktopOpener.h"
 
 #include "platform/Application.h"
+#include "platform/HelpViewer.h"
 #include "ui/CaptionFit.h"
 #include "ui/URL.h"
 #include "ui/WindowStyle.h"
 #include "ui_Exit.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace vuzovazu {
 
@@ -69,6 +71,12 @@ TExitFrm::TExitFrm(QWidget* parent)
     Bind(ui->Label3, &TLinkLabel::clicked, this, &TExitFrm::Label3Click);
     Bind(ui->Label5, &TLinkLabel::clicked, this, &TExitFrm::Label5Click);
     Bind(ui->Button1, &QPushButton::clicked, this, &TExitFrm::Button1Click);
+    Bind(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+         &TExitFrm::ShowHelp);
+}
+
+void TExitFrm::ShowHelp() {
+    Application().HelpJump(THelpViewer::ContentsTopic);
 }
 
 TExitFrm::~TExitFrm() {

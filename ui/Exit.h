@@ -27,6 +27,7 @@ public:
     void Label3Click();
     void Label5Click();
     void Button1Click();
+    void ShowHelp(); // F1, as in the calculator
 
     TURL* URL2; // the author's mail address
     TURL* URL3; // the maker's list of Internet sites

@@ -5,6 +5,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/SpinEdit.h"
 #include "ui/Calc.h"
+#include "ui/Exit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -120,6 +121,7 @@ private slots:
     void access_keys_press_their_buttons();
     void help_opens_at_the_contents_or_says_where_it_looked();
     void f1_opens_the_help_from_any_field();
+    void f1_in_the_internet_window_opens_a_help_window_it_does_not_block();
     void hidden_day_name_list_holds_the_twenty_names();
     void the_internet_window_is_made_when_first_asked_for_and_kept();
     void assistive_technology_sees_what_the_window_shows();
@@ -776,6 +778,37 @@ void CalcWindowTest::f1_opens_the_help_from_any_field() {
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
     }
+    QVERIFY(boxes.messages.isEmpty());
+}
+
+// The Internet window blocks the calculator while it is up; the help F1 opens from it is
+// over it, and takes keys (Esc closes it), as it does from the calculator afterwards.
+void CalcWindowTest::f1_in_the_internet_window_opens_a_help_window_it_does_not_block() {
+    MessageRecorder boxes;
+    CalcWindow w;
+    Application().HelpSearchPath = {QStringLiteral(VUZOVAZU_HELP_DIR)};
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    // Modal as the calculator shows it, without a loop of its own to wait in.
+    TExitFrm internet(&w.window);
+    internet.setWindowModality(Qt::ApplicationModal);
+    internet.show();
+    internet.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &internet);
+    QTest::keyClick(internet.windowHandle(), Qt::Key_F1);
+    THelpViewer* viewer = Application().HelpViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(viewer->CurrentTopic(), QStringLiteral("IDH_CONTENTS"));
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+    internet.reject();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_F1);
+    viewer = Application().HelpViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
     QVERIFY(boxes.messages.isEmpty());
 }
 
