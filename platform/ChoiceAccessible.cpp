@@ -11,13 +11,55 @@ namespace vuzovazu {
 
 namespace {
 
+// When the list drops down, Qt tells the focus on the list ("List with 2 items") and not on
+// the choice the list opens at, which a screen reader then never reads. The choice is told
+// as having the focus once the list has it.
+class TDroppedChoiceNews : public QObject {
+public:
+    static constexpr QLatin1StringView Name{"vuzovazu-dropped-choice-news"};
+
+    explicit TDroppedChoiceNews(QComboBox* box) : QObject(box), box_(box) {
+        setObjectName(Name);
+        box->view()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_->view() && event->type() == QEvent::FocusIn)
+            // After Qt's own news of the focus on the list.
+            QMetaObject::invokeMethod(this, &TDroppedChoiceNews::TellChoice, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void TellChoice() {
+        QAbstractItemView* view = box_->view();
+        const QModelIndex current = view->currentIndex();
+        if (!QAccessible::isActive() || !view->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        QAccessibleTableInterface* table = list != nullptr ? list->tableInterface() : nullptr;
+        if (QAccessibleInterface* choice =
+                table != nullptr ? table->cellAt(current.row(), current.column()) : nullptr) {
+            QAccessibleEvent focus(choice, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QComboBox* box_;
+};
+
 // Qt names a drop-down list by the choice it shows, so a screen reader says "A.D." where the
 // list is the era. Here the list is named by its own name, when it has one, and the choice
 // shown is its value and its text. The list it drops down is part of it only while it is
 // down: closed, its items would claim to be on the screen.
 class TChoiceAccessible : public QAccessibleWidget, public TPiecedTextInterface {
 public:
-    explicit TChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit TChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+        if (box->findChild<QObject*>(TDroppedChoiceNews::Name, Qt::FindDirectChildrenOnly) ==
+            nullptr)
+            new TDroppedChoiceNews(box);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)

@@ -138,6 +138,9 @@ result "Tzolkin Day" "[0-9]+ +[A-Za-z]+ .*"
 press Tab " ?Auto Calculate check box checked\." "Auto Calculate after the results"
 for _ in 1 2 3 4 5; do type_key shift+Tab; sleep 0.3; done
 press shift+Tab "Era combo box\." "back to the era list"
+# Dropped down, the list is read at its choice; Esc closes it.
+press alt+Down "A\.D\..*" "the era the dropped-down list opens at"
+press Escape "Era combo box\.( A\.D\.)?" "the era list closed again"
 press Down "notification B\.C\., Great Cycle [0-9]+\.[0-9.]+, Tzolkin Day .+" \
     "the new era, told with its results"
 
